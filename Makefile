@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two everyday commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps pictures
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display is set (neither DISPLAY nor WAYLAND_DISPLAY): start Tirelou from a desktop session." >&2; exit 1; fi
+	@build/tirelou
+
+test: build
+	@ctest --preset release -j $(JOBS)
+
+# For contributors: re-render the committed pictures from their sources in art/.
+pictures:
+	@scripts/install-deps --art
+	@tools/render-pictures

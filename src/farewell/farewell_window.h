@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/window_definition.h"
+
+namespace tirelou {
+
+WindowDefinition frmByeWindow();
+
+} // namespace tirelou

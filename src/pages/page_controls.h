@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "page_table.h"
+#include "pictures/picture_table.h"
+#include "shell/font_names.h"
+#include "shell/form.h"
+
+#include <span>
+#include <string_view>
+
+namespace tirelou {
+
+// What the five page descriptions share, written once: the word field, the letter
+// and next-page buttons and the pictures take their names and texts from the tables.
+inline constexpr std::string_view wordFieldName = "txtMot";
+
+constexpr Control wordField(Colour back, Colour fore, std::int32_t fontSize, std::int16_t tabIndex)
+{
+    return {.name = wordFieldName,
+            .kind = ControlKind::TextBox,
+            .left = 1440_tw, .top = 0_tw, .width = 2655_tw, .height = 735_tw,
+            .tabIndex = tabIndex,
+            .backColor = back,
+            .foreColor = fore,
+            .font = Font{.name = fontNames::avantGarde, .size = fontSize},
+            .alignment = Alignment::Centre};
+}
+
+constexpr Control letterButton(char letter, Twips left, Twips top, Twips height, std::int16_t tabIndex,
+                               std::int32_t fontSize = points(14.25))
+{
+    const LetterRow& row = letterRow(letter);
+    return {.name = row.button,
+            .kind = ControlKind::CommandButton,
+            .left = left, .top = top, .width = 735_tw, .height = height,
+            .tabIndex = tabIndex,
+            .caption = row.caption(),
+            .font = Font{.name = fontNames::bankGothic, .size = fontSize}};
+}
+
+constexpr Control nextPageButton(WindowId page, Twips left, Twips top, Twips width, std::int16_t tabIndex,
+                                 std::int32_t fontSize = points(9))
+{
+    const PageRow& row = pageRow(page);
+    return {.name = row.nextButton,
+            .kind = ControlKind::CommandButton,
+            .left = left, .top = top, .width = width, .height = 255_tw,
+            .tabIndex = tabIndex,
+            .caption = row.nextCaption,
+            .font = Font{.name = fontNames::bankGothic, .size = fontSize}};
+}
+
+// Every picture starts hidden; a page is first seen with none of them.
+constexpr Control letterPicture(char letter, Twips left, Twips top, Twips width, Twips height, bool stretch)
+{
+    const LetterRow& row = letterRow(letter);
+    return {.name = row.picture,
+            .kind = ControlKind::Image,
+            .left = left, .top = top, .width = width, .height = height,
+            .visible = false,
+            .stretch = stretch,
+            .picture = pictureRow(row.page, row.picture).bytes};
+}
+
+constexpr Form pageForm(WindowId page, Colour back, std::span<const Control> controls)
+{
+    return {.name = nameOf(page),
+            .caption = pageRow(page).caption,
+            .backColor = back,
+            .clientLeft = 3840_tw, .clientTop = 3120_tw, .clientWidth = 5520_tw, .clientHeight = 3465_tw,
+            .controls = controls};
+}
+
+} // namespace tirelou

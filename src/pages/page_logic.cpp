@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_logic.h"
+
+#include "page_table.h"
+#include "page_view.h"
+#include "shell/window_set.h"
+
+namespace tirelou {
+
+void selectLetter(PageView& page, char letter)
+{
+    const LetterRow& selected = letterRow(letter);
+    page.showPicture(selected.letter, true);
+    if (selected.hidesOtherPictures)
+        for (const LetterRow& other : lettersOf(selected.page))
+            if (other.letter != selected.letter)
+                page.showPicture(other.letter, false);
+    page.setWord(selected.word);
+}
+
+void nextPage(WindowSet& windows, WindowId page)
+{
+    windows.hide(page);
+    windows.show(pageRow(page).next);
+}
+
+} // namespace tirelou

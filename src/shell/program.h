@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book.h"
+#include "window_set.h"
+#include "window_system.h"
+
+#include <string_view>
+
+namespace tirelou {
+
+// One run of the book: it answers the window system's events by running the
+// bound handlers one at a time, and turns a failed call into the run-time error path.
+class Program final : public WindowEvents {
+public:
+    Program(const Book& book, WindowSystem& system);
+
+    // Creates, loads and shows the start window, the first in window order.
+    void start();
+
+    WindowSet& windows() { return windows_; }
+    const WindowSet& windows() const { return windows_; }
+    const BuildProperties& build() const { return book_.build; }
+    bool ended() const { return ended_; }
+
+    // The three properties handlers change, each call tested right after it.
+    void setVisible(WindowId window, std::string_view control, bool visible);
+    void setText(WindowId window, std::string_view control, std::string_view text);
+    void setCaption(WindowId window, std::string_view control, std::string_view caption);
+
+    void click(WindowId window, std::string_view control) override;
+    bool keyPress(WindowId window, char32_t character) override;
+    void closed(WindowId window) override;
+
+private:
+    template <typename Handler>
+    void dispatch(Handler&& handler);
+
+    const Book& book_;
+    WindowSystem& system_;
+    WindowSet windows_;
+    bool ended_ = false;
+};
+
+} // namespace tirelou

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window_definition.h"
+
+namespace tirelou {
+
+WindowDefinition frmSplashWindow();
+
+} // namespace tirelou

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tirelou_book.h"
+
+#include "farewell/farewell_window.h"
+#include "pages/page_windows.h"
+#include "shell/splash_window.h"
+
+namespace tirelou {
+
+const Book& tirelouBook()
+{
+    static const Book book{
+        buildProperties,
+        {frmSplashWindow(), frmAFWindow(), frmGLWindow(), frmMRWindow(), frmSXWindow(), frmYZWindow(), frmByeWindow()},
+    };
+    return book;
+}
+
+} // namespace tirelou
