@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/platform.h"
+#include "tirelou_book.h"
+
+int main(int argc, char** argv)
+{
+    return tirelou::qt::run(tirelou::tirelouBook(), argc, argv);
+}

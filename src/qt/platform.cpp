@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform.h"
+
+#include "fonts.h"
+#include "qt_window_system.h"
+#include "shell/program.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace tirelou::qt {
+
+void prepareApplication(const Book& book)
+{
+    QApplication::setApplicationName(toQString(book.build.title));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(book.build.version.major)
+                                            .arg(book.build.version.minor)
+                                            .arg(book.build.version.revision));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/tirelou.ico")));
+    // The program ends only by its own rules, never because Qt saw no window left.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+}
+
+int run(const Book& book, int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    prepareApplication(book);
+
+    QtWindowSystem windows;
+    Program program(book, windows);
+    windows.setEvents(program);
+    program.start();
+    const int status = program.ended() ? windows.exitStatus().value_or(0) : QApplication::exec();
+    // Windows unloaded during the last event are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
+
+} // namespace tirelou::qt

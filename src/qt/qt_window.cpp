@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_window.h"
+
+#include "shell/window_system.h"
+#include "units.h"
+#include "window_builder.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tirelou::qt {
+namespace {
+
+Qt::WindowFlags frameFlags(const Form& form)
+{
+    if (!form.hasTitleBar())
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (form.borderStyle == BorderStyle::FixedDialog)
+        flags = (flags & ~Qt::Window) | Qt::Dialog;
+    return flags;
+}
+
+// Keys that yield a character; Tab moves the focus and Enter presses the focused button instead.
+bool yieldsCharacter(const QKeyEvent& key)
+{
+    if (key.text().isEmpty() || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+        return false;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return !(enter && qobject_cast<QPushButton*>(QApplication::focusWidget()));
+}
+
+} // namespace
+
+QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
+    : QWidget(nullptr, frameFlags(description)), id_(id), description_(description), events_(events)
+{
+    setObjectName(toQString(description.name));
+    setWindowTitle(toQString(description.caption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void QtWindow::build()
+{
+    const QSize clientSize(pixels(description_.clientWidth), pixels(description_.clientHeight));
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    if (description_.backColor) {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, toQColor(*description_.backColor));
+        client_->setPalette(palette);
+    }
+    const int frame = drawsOwnFrame() ? ownFrameWidth : 0;
+    client_->setGeometry(frame, frame, clientSize.width(), clientSize.height());
+    const QSize windowSize = clientSize + QSize(2 * frame, 2 * frame);
+    if (description_.borderStyle == BorderStyle::FixedDialog)
+        setFixedSize(windowSize);
+    else
+        resize(windowSize);
+
+    firstFocus_ = buildControls(description_.controls, client_);
+    for (QPushButton* button : client_->findChildren<QPushButton*>()) {
+        connect(button, &QPushButton::clicked, this, [this, name = button->objectName().toStdString()] {
+            if (!retired_)
+                events_.click(id_, name);
+        });
+    }
+    if (description_.keyPreview)
+        watchKeys(this);
+}
+
+void QtWindow::watchKeys(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void QtWindow::place()
+{
+    if (description_.startUpPosition == StartUpPosition::CenterScreen) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    } else {
+        // Every page asks for the same stored place, so each opens where the one before it was.
+        setGeometry(QRect(QPoint(pixels(description_.clientLeft), pixels(description_.clientTop)), size()));
+    }
+}
+
+void QtWindow::focusFirstControl()
+{
+    if (firstFocus_)
+        firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || retired_)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!yieldsCharacter(key))
+        return false;
+    const char32_t character = key.text().toUcs4().value(0);
+    // The window sees the key first; once it is unloaded the control never gets it.
+    const bool passOn = events_.keyPress(id_, character);
+    return !passOn || retired_;
+}
+
+void QtWindow::closeEvent(QCloseEvent* event)
+{
+    // The program decides what a close does; the window system only reports it.
+    event->ignore();
+    if (!retired_)
+        events_.closed(id_);
+}
+
+void QtWindow::paintEvent(QPaintEvent*)
+{
+    if (!drawsOwnFrame())
+        return;
+    // A thin raised dialog frame, as the window manager would draw one.
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+}
+
+// Resizing moves no control: the client grows and shows its colour beyond them.
+void QtWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (client_ && !drawsOwnFrame())
+        client_->resize(size());
+}
+
+} // namespace tirelou::qt

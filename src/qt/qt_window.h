@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/form.h"
+#include "shell/window_id.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tirelou {
+class WindowEvents;
+}
+
+namespace tirelou::qt {
+
+// One top-level window of the program, built from its description. Its client
+// area holds the controls; a window without a title bar draws its own thin frame.
+class QtWindow final : public QWidget {
+public:
+    QtWindow(WindowId id, const Form& description, WindowEvents& events);
+
+    void build();
+    // Puts the window where it first appears: centred, or at its stored client position.
+    void place();
+    void focusFirstControl();
+
+    WindowId id() const { return id_; }
+    const Form& description() const { return description_; }
+    QWidget* client() const { return client_; }
+
+    // Set when the program is done with the window, so that no late event reaches it.
+    void retire() { retired_ = true; }
+
+    // The width of the frame drawn around a window without a title bar.
+    static constexpr int ownFrameWidth = 3;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool drawsOwnFrame() const { return !description_.hasTitleBar(); }
+    void watchKeys(QWidget* widget);
+
+    WindowId id_;
+    const Form& description_;
+    WindowEvents& events_;
+    QWidget* client_ = nullptr;
+    QPointer<QWidget> firstFocus_;
+    bool retired_ = false;
+};
+
+} // namespace tirelou::qt

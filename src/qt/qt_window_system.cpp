@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_window_system.h"
+
+#include "label_control.h"
+#include "picture_control.h"
+#include "qt_window.h"
+#include "taskbar.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <new>
+
+namespace tirelou::qt {
+namespace {
+
+Status answer(std::optional<RunTimeError> failure)
+{
+    return failure ? Status::failure(std::move(*failure)) : Status::success();
+}
+
+} // namespace
+
+QtWindowSystem::QtWindowSystem() = default;
+
+QtWindowSystem::~QtWindowSystem() = default;
+
+QtWindow* QtWindowSystem::window(WindowId id) const
+{
+    return windows_[indexOf(id)].get();
+}
+
+std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::string_view operation, std::string_view detail)
+{
+    if (!injector_)
+        return std::nullopt;
+    std::string call = std::string(operation) + ' ' + std::string(nameOf(window));
+    if (!detail.empty())
+        call += ' ' + std::string(detail);
+    return injector_(call);
+}
+
+template <typename Widget>
+Widget* QtWindowSystem::control(WindowId window, std::string_view name, RunTimeError& error) const
+{
+    QtWindow* target = this->window(window);
+    QWidget* widget = target ? target->client()->findChild<QWidget*>(toQString(name)) : nullptr;
+    if (!widget) {
+        error = errors::objectRequired();
+        return nullptr;
+    }
+    auto* typed = qobject_cast<Widget*>(widget);
+    if (!typed)
+        error = errors::propertyNotSupported();
+    return typed;
+}
+
+Status QtWindowSystem::create(WindowId id, const Form& description)
+{
+    if (auto failure = injected(id, "create"))
+        return answer(failure);
+    try {
+        windows_[indexOf(id)] = std::make_unique<QtWindow>(id, description, *events_);
+    } catch (const std::bad_alloc&) {
+        return Status::failure(errors::outOfMemory());
+    }
+    return Status::success();
+}
+
+Status QtWindowSystem::build(WindowId id)
+{
+    if (auto failure = injected(id, "build"))
+        return answer(failure);
+    QtWindow* target = window(id);
+    if (!target)
+        return Status::failure(errors::objectRequired());
+    try {
+        target->build();
+    } catch (const std::bad_alloc&) {
+        return Status::failure(errors::outOfMemory());
+    }
+    return Status::success();
+}
+
+Status QtWindowSystem::show(WindowId id)
+{
+    if (auto failure = injected(id, "show"))
+        return answer(failure);
+    QtWindow* target = window(id);
+    if (!target)
+        return Status::failure(errors::objectRequired());
+    const bool first = !placed_[indexOf(id)];
+    if (first) {
+        placed_[indexOf(id)] = true;
+        target->place();
+        target->focusFirstControl();
+        if (!target->description().showInTaskbar)
+            requestSkipTaskbarBeforeShow(*target);
+    }
+    target->show();
+    target->raise();
+    target->activateWindow();
+    if (first && !target->description().showInTaskbar)
+        requestSkipTaskbarAfterShow(*target);
+    return Status::success();
+}
+
+Status QtWindowSystem::hide(WindowId id)
+{
+    if (auto failure = injected(id, "hide"))
+        return answer(failure);
+    QtWindow* target = window(id);
+    if (!target)
+        return Status::failure(errors::objectRequired());
+    target->hide();
+    return Status::success();
+}
+
+// The window may be in the middle of delivering the key that unloads it: it goes once that is over.
+void QtWindowSystem::retire(WindowId id)
+{
+    if (std::unique_ptr<QtWindow>& target = windows_[indexOf(id)]) {
+        target->retire();
+        target->hide();
+        target.release()->deleteLater();
+    }
+}
+
+Status QtWindowSystem::unload(WindowId id)
+{
+    if (auto failure = injected(id, "unload"))
+        return answer(failure);
+    if (!window(id))
+        return Status::failure(errors::objectRequired());
+    retire(id);
+    return Status::success();
+}
+
+Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visible)
+{
+    if (auto failure = injected(id, "setVisible", std::string(name) + (visible ? " 1" : " 0")))
+        return answer(failure);
+    RunTimeError error;
+    auto* picture = control<PictureControl>(id, name, error);
+    if (!picture)
+        return Status::failure(error);
+    picture->setVisible(visible);
+    return Status::success();
+}
+
+Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_view text)
+{
+    if (auto failure = injected(id, "setText", std::string(name) + ' ' + std::string(text)))
+        return answer(failure);
+    RunTimeError error;
+    auto* box = control<QLineEdit>(id, name, error);
+    if (!box)
+        return Status::failure(error);
+    box->setText(toQString(text));
+    return Status::success();
+}
+
+Status QtWindowSystem::setCaption(WindowId id, std::string_view name, std::string_view caption)
+{
+    if (auto failure = injected(id, "setCaption", std::string(name) + ' ' + std::string(caption)))
+        return answer(failure);
+    RunTimeError error;
+    auto* label = control<LabelControl>(id, name, error);
+    if (!label)
+        return Status::failure(error);
+    label->setCaption(toQString(caption));
+    return Status::success();
+}
+
+void QtWindowSystem::report(const RunTimeError& error)
+{
+    reporter_(error);
+}
+
+void QtWindowSystem::end(int exitStatus)
+{
+    exitStatus_ = exitStatus;
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        retire(static_cast<WindowId>(i));
+    QCoreApplication::exit(exitStatus);
+}
+
+} // namespace tirelou::qt

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_builder.h"
+
+#include "label_control.h"
+#include "picture_control.h"
+#include "units.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace tirelou::qt {
+namespace {
+
+Qt::Alignment horizontal(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Centre: return Qt::AlignHCenter;
+    case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const std::optional<Colour>& colour)
+{
+    if (!colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(*colour));
+    widget->setPalette(palette);
+}
+
+// A caption too long for its button breaks between words, as desktop push buttons do.
+QString wrapped(const QString& caption, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString& word : caption.split(u' ')) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + u' ' + word) <= width)
+            lines.back() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines.join(u'\n');
+}
+
+// A standard push button: the system's button colours, whatever BackColor and MaskColor hold.
+QWidget* makeButton(const Control& control, QWidget* container)
+{
+    constexpr int margins = 8; // the frame and padding the style keeps around a caption
+    const QFont font = control.font ? toQFont(*control.font) : container->font();
+    auto* button = new QPushButton(wrapped(toQString(control.caption), font, pixels(control.width) - margins), container);
+    // Enter presses the focused button, as on any desktop dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QWidget* makeTextBox(const Control& control, QWidget* container)
+{
+    auto* box = new QLineEdit(toQString(control.text), container);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
+    setColour(box, QPalette::Base, control.backColor);
+    setColour(box, QPalette::Text, control.foreColor);
+    box->setCursorPosition(0);
+    return box;
+}
+
+QWidget* makeFrame(const Control& control, QWidget* container)
+{
+    auto* frame = new QFrame(container);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+    setColour(frame, QPalette::Window, control.backColor);
+    return frame;
+}
+
+QWidget* makeLabel(const Control& control, QWidget* container)
+{
+    auto* label = new LabelControl(control.autoSize, container);
+    label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
+    setColour(label, QPalette::Window, control.backColor);
+    setColour(label, QPalette::WindowText, control.foreColor);
+    return label;
+}
+
+QWidget* makePicture(const Control& control, QWidget* container)
+{
+    return new PictureControl(control.picture, control.stretch, container);
+}
+
+using Maker = QWidget* (*)(const Control&, QWidget*);
+
+// Indexed by ControlKind.
+constexpr std::array<Maker, 5> makers{makeButton, makeTextBox, makeFrame, makeLabel, makePicture};
+static_assert(static_cast<std::size_t>(ControlKind::Image) + 1 == makers.size());
+
+QWidget* build(const Control& control, QWidget* container)
+{
+    QWidget* widget = makers[static_cast<std::size_t>(control.kind)](control, container);
+    widget->setObjectName(toQString(control.name));
+    if (control.font)
+        widget->setFont(toQFont(*control.font));
+    widget->setGeometry(pixelRect(control.left, control.top, control.width, control.height));
+    widget->setFocusPolicy(canTakeFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    if (auto* picture = dynamic_cast<PictureControl*>(widget); picture && !picture->stretch() && !picture->image().isNull())
+        picture->resize(picture->image().size());
+    if (auto* label = dynamic_cast<LabelControl*>(widget))
+        label->setCaption(toQString(control.caption));
+    widget->setVisible(control.visible);
+    return widget;
+}
+
+struct Built {
+    const Control* control;
+    QWidget* widget;
+};
+
+void buildInto(std::span<const Control> controls, QWidget* container, std::vector<Built>& built)
+{
+    std::vector<QWidget*> ownWindows;
+    std::vector<QWidget*> painted;
+    for (const Control& control : controls) {
+        QWidget* widget = build(control, container);
+        built.push_back({&control, widget});
+        (isOwnWindow(control.kind) ? ownWindows : painted).push_back(widget);
+        buildInto(control.controls, widget, built);
+    }
+    // Own-window controls above painted ones; within each group the earlier is on top.
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+        (*it)->raise();
+    for (auto it = ownWindows.rbegin(); it != ownWindows.rend(); ++it)
+        (*it)->raise();
+}
+
+} // namespace
+
+QWidget* buildControls(std::span<const Control> controls, QWidget* container)
+{
+    std::vector<Built> built;
+    buildInto(controls, container, built);
+
+    std::vector<Built> focusable;
+    std::copy_if(built.begin(), built.end(), std::back_inserter(focusable),
+                 [](const Built& entry) { return canTakeFocus(entry.control->kind); });
+    std::sort(focusable.begin(), focusable.end(),
+              [](const Built& a, const Built& b) { return a.control->tabIndex < b.control->tabIndex; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
+    return focusable.empty() ? nullptr : focusable.front().widget;
+}
+
+} // namespace tirelou::qt

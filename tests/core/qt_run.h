@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the QtTest cases share: the walk through the book and the run's facts as QStringLists.
+#include "run_driver.h"
+
+#include <QStringList>
+
+namespace tirelou::testing {
+
+// The clicks that take a run from the splash to each next window in turn.
+inline const QStringList walkEvents{
+    "click frmSplash cmdEntrer", "click frmAF cmdProchaine", "click frmGL cmdProchaine",
+    "click frmMR Command7",      "click frmSX Command7",     "click frmYZ Command3",
+};
+inline const QStringList allWindows{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
+
+// The events that take a fresh run from the splash to the window.
+inline QStringList walkTo(WindowId window) { return walkEvents.mid(0, qsizetype(indexOf(window))); }
+
+inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+inline QStringList toQStringList(const std::vector<std::string>& list)
+{
+    QStringList result;
+    for (const std::string& item : list)
+        result << toQString(item);
+    return result;
+}
+
+inline void deliver(HeadlessRun& run, const QStringList& events)
+{
+    for (const QString& event : events)
+        deliver(run.program, event.toStdString());
+}
+
+inline void play(HeadlessRun& run, const QStringList& events)
+{
+    run.program.start();
+    deliver(run, events);
+}
+
+inline QStringList loaded(const HeadlessRun& run) { return toQStringList(loadedWindows(run.program.windows())); }
+inline QStringList visible(const HeadlessRun& run) { return toQStringList(visibleWindows(run.program.windows())); }
+
+inline QStringList callsSince(const HeadlessRun& run, qsizetype first)
+{
+    return toQStringList(run.system.calls()).mid(first);
+}
+
+// The exit status column's value while the program has not ended.
+inline constexpr int stillRunning = -1;
+
+inline int exitStatusOf(const HeadlessRun& run) { return run.system.exitStatus().value_or(stillRunning); }
+
+} // namespace tirelou::testing

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "headless_window_system.h"
+#include "shell/program.h"
+#include "tirelou_book.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tirelou::testing {
+
+// A run of the book on the headless window system, not started yet.
+struct HeadlessRun {
+    HeadlessWindowSystem system;
+    Program program{tirelouBook(), system};
+};
+
+// Throws std::invalid_argument for a name that is not one of the seven windows.
+WindowId windowNamed(std::string_view name);
+
+// Delivers one user action, written as the tests' tables write it:
+// "click frmSplash cmdEntrer", "key frmSplash a" (one ASCII character), "close frmGL".
+void deliver(Program& program, std::string_view event);
+
+// The Window set's facts, as window names in window order.
+std::vector<std::string> loadedWindows(const WindowSet& windows);
+std::vector<std::string> visibleWindows(const WindowSet& windows);
+std::vector<std::string> windowInstances(const WindowSet& windows);
+
+} // namespace tirelou::testing

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_run.h"
+
+#include <QTest>
+
+#include <array>
+
+using namespace tirelou;
+using namespace tirelou::testing;
+
+namespace {
+
+// Written out here rather than read from the letter table, so that a wrong
+// word, button or page in the table shows up.
+const std::array<const char*, 26> words{
+    "Autobus", "Bateau",  "Chapeau", "Dauphin", "Éléphant", "Fruits",  "Gâteau", "Hippopotame", "Insecte",
+    "Jujube",  "Kiwi",    "Lapin",   "Moutons", "Nuit",     "Oiseau",  "Poisson", "Quilles",    "Rideaux",
+    "Souris",  "Tambour", "Un",      "Voyage",  "Wagon",    "Xylophone", "Yoyo",  "Zèbre"};
+
+QString pageOf(char letter)
+{
+    return letter <= 'F' ? "frmAF" : letter <= 'L' ? "frmGL" : letter <= 'R' ? "frmMR" : letter <= 'X' ? "frmSX" : "frmYZ";
+}
+
+QString buttonOf(char letter)
+{
+    if (pageOf(letter) == "frmMR")
+        return "Command" + QString::number(letter - 'M' + 1);
+    return QString("cmd") + letter;
+}
+
+void select(HeadlessRun& run, char letter)
+{
+    deliver(run, {QString("click %1 %2").arg(pageOf(letter), buttonOf(letter))});
+}
+
+// The page's pictures, in letter order, that pass the filter.
+template <typename Filter>
+QStringList pictures(const HeadlessRun& run, WindowId page, Filter filter)
+{
+    QStringList names;
+    for (const auto& [name, control] : run.system.window(page).controls)
+        if (control.kind == ControlKind::Image && filter(control))
+            names << toQString(name);
+    return names;
+}
+
+QStringList shownPictures(const HeadlessRun& run, WindowId page)
+{
+    return pictures(run, page, [](const auto& control) { return control.visible; });
+}
+
+QString wordOn(const HeadlessRun& run, WindowId page) { return toQString(run.system.control(page, "txtMot").text); }
+
+} // namespace
+
+class PageLogicTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectingLettersShowsPicturesAndWord_data();
+    void selectingLettersShowsPicturesAndWord();
+    void eachPageKeepsItsOwnSelection();
+    void aPageFirstShownHasNoPictureAndNoWord_data();
+    void aPageFirstShownHasNoPictureAndNoWord();
+};
+
+void PageLogicTest::selectingLettersShowsPicturesAndWord_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QByteArray>("letters");
+    QTest::addColumn<QString>("typed"); // typed into txtMot just before the last letter; empty: nothing typed
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("word");
+
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        QTest::addRow("%c alone shows img%c and its word", letter, letter)
+            << pageOf(letter) << QByteArray(1, letter) << QString{} << QStringList{QString("img") + letter}
+            << QString(words[std::size_t(letter - 'A')]);
+
+    QTest::newRow("A-F: B after A hides imgA") << "frmAF" << QByteArray("AB") << QString{} << QStringList{"imgB"}
+                                               << "Bateau";
+    QTest::newRow("A-F: A repeated changes nothing") << "frmAF" << QByteArray("AA") << QString{} << QStringList{"imgA"}
+                                                     << "Autobus";
+    QTest::newRow("G-L: G after H keeps imgH") << "frmGL" << QByteArray("HG") << QString{}
+                                               << QStringList{"imgG", "imgH"} << "Gâteau";
+    QTest::newRow("G-L: J after H and G leaves only imgJ")
+        << "frmGL" << QByteArray("HGJ") << QString{} << QStringList{"imgJ"} << "Jujube";
+    QTest::newRow("G-L: H after G hides imgG") << "frmGL" << QByteArray("GH") << QString{} << QStringList{"imgH"}
+                                               << "Hippopotame";
+    QTest::newRow("M-R: M after P keeps imgP") << "frmMR" << QByteArray("PM") << QString{}
+                                               << QStringList{"imgM", "imgP"} << "Moutons";
+    QTest::newRow("M-R: M again changes nothing") << "frmMR" << QByteArray("PMM") << QString{}
+                                                  << QStringList{"imgM", "imgP"} << "Moutons";
+    QTest::newRow("M-R: N after P and M leaves only imgN")
+        << "frmMR" << QByteArray("PMN") << QString{} << QStringList{"imgN"} << "Nuit";
+    QTest::newRow("S-X: S after X hides imgX") << "frmSX" << QByteArray("XS") << QString{} << QStringList{"imgS"}
+                                               << "Souris";
+    QTest::newRow("Y-Z: Z after Y leaves only imgZ") << "frmYZ" << QByteArray("YZ") << QString{}
+                                                     << QStringList{"imgZ"} << "Zèbre";
+    QTest::newRow("Y-Z: Y after Z leaves only imgY") << "frmYZ" << QByteArray("ZY") << QString{}
+                                                     << QStringList{"imgY"} << "Yoyo";
+    QTest::newRow("G-L: typed text is replaced whole by K") << "frmGL" << QByteArray("K") << "abc Kiwi"
+                                                            << QStringList{"imgK"} << "Kiwi";
+    QTest::newRow("G-L: typed text is replaced whole by K repeated")
+        << "frmGL" << QByteArray("KK") << "KiwiKiwi" << QStringList{"imgK"} << "Kiwi";
+    QTest::newRow("A-F: typed text is replaced whole by E") << "frmAF" << QByteArray("AE") << "Éléph"
+                                                            << QStringList{"imgE"} << "Éléphant";
+}
+
+void PageLogicTest::selectingLettersShowsPicturesAndWord()
+{
+    QFETCH(QString, page);
+    QFETCH(QByteArray, letters);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, word);
+
+    const WindowId id = windowNamed(page.toStdString());
+    HeadlessRun run;
+    play(run, walkTo(id));
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (i == letters.size() - 1 && !typed.isEmpty())
+            run.system.type(id, "txtMot", typed.toStdString());
+        select(run, letters[i]);
+    }
+
+    QCOMPARE(shownPictures(run, id), shown);
+    QCOMPARE(wordOn(run, id), word);
+    QVERIFY(!run.program.ended());
+    QCOMPARE(visible(run), QStringList{page});
+}
+
+// Letters chosen on every page, one page after another: the ones left behind keep
+// their pictures and word, and no page's choice reaches another page.
+void PageLogicTest::eachPageKeepsItsOwnSelection()
+{
+    const std::array<const char*, 5> choices{"AC", "GHG", "PM", "SX", "YZ"}; // A-F to Y-Z
+    HeadlessRun run;
+    play(run, walkTo(WindowId::frmAF));
+    for (std::size_t page = 0; page < choices.size(); ++page) {
+        for (const char* letter = choices[page]; *letter; ++letter)
+            select(run, *letter);
+        deliver(run, {walkEvents[qsizetype(page) + 1]}); // the page's next-page click
+    }
+    QCOMPARE(visible(run), QStringList{"frmBye"});
+
+    const QStringList kept{
+        "frmAF imgC Chapeau", "frmGL imgG imgH Gâteau", "frmMR imgM imgP Moutons", "frmSX imgX Xylophone",
+        "frmYZ imgZ Zèbre"};
+    QStringList found;
+    for (const QString& page : {"frmAF", "frmGL", "frmMR", "frmSX", "frmYZ"}) {
+        const WindowId id = windowNamed(page.toStdString());
+        found << (QStringList{page} + shownPictures(run, id) + QStringList{wordOn(run, id)}).join(' ');
+    }
+    QCOMPARE(found, kept);
+}
+
+void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("pictures");
+
+    QTest::newRow("A-F") << "frmAF" << QStringList{"imgA", "imgB", "imgC", "imgD", "imgE", "imgF"};
+    QTest::newRow("G-L") << "frmGL" << QStringList{"imgG", "imgH", "imgI", "imgJ", "imgK", "imgL"};
+    QTest::newRow("M-R") << "frmMR" << QStringList{"imgM", "imgN", "imgO", "imgP", "imgQ", "imgR"};
+    QTest::newRow("S-X") << "frmSX" << QStringList{"imgS", "imgT", "imgU", "imgV", "imgW", "imgX"};
+    QTest::newRow("Y-Z") << "frmYZ" << QStringList{"imgY", "imgZ"};
+}
+
+void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, pictures);
+
+    const WindowId id = windowNamed(page.toStdString());
+    HeadlessRun run;
+    play(run, walkTo(WindowId::frmAF));
+    // A letter chosen on each page before this one must not carry over.
+    for (std::size_t before = indexOf(WindowId::frmAF); before < indexOf(id); ++before) {
+        select(run, "AGMSY"[before - 1]);
+        deliver(run, {walkEvents[qsizetype(before)]});
+    }
+
+    QCOMPARE(::pictures(run, id, [](const auto&) { return true; }), pictures);
+    QCOMPARE(shownPictures(run, id), QStringList{});
+    QCOMPARE(wordOn(run, id), QString{});
+}
+
+QTEST_APPLESS_MAIN(PageLogicTest)
+#include "tst_page_logic.moc"

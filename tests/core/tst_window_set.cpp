@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt_run.h"
+
+#include <QTest>
+
+using namespace tirelou;
+using namespace tirelou::testing;
+
+namespace {
+
+const QString quitter = "click frmBye cmdQuitter";
+
+QStringList onScreen(const HeadlessRun& run)
+{
+    QStringList shown;
+    for (std::size_t i = 0; i < windowCount; ++i)
+        if (run.system.window(static_cast<WindowId>(i)).shown)
+            shown << toQString(windowNames[i]);
+    return shown;
+}
+
+QStringList built(const HeadlessRun& run)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < windowCount; ++i)
+        if (run.system.window(static_cast<WindowId>(i)).built)
+            names << toQString(windowNames[i]);
+    return names;
+}
+
+} // namespace
+
+class WindowSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runTable_data();
+    void runTable();
+    void handlersMakeTheirCallsInOrder_data();
+    void handlersMakeTheirCallsInOrder();
+    void eachWindowIsCreatedOnItsFirstShowOnly();
+    void quitterEndsWithSixHiddenWindowsStillLoaded();
+    void keyOnTheSplashBeforeItsButtonEndsTheRun();
+    void eventsAfterTheEndAreIgnored_data();
+    void eventsAfterTheEndAreIgnored();
+};
+
+void WindowSetTest::runTable_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("loadedWindows");
+    QTest::addColumn<QStringList>("visibleWindows");
+    QTest::addColumn<int>("exitStatus");
+
+    QTest::newRow("0 start-up shows the splash") << QStringList{} << QStringList{"frmSplash"}
+                                                 << QStringList{"frmSplash"} << stillRunning;
+    QTest::newRow("1a a letter key on the splash unloads it and ends the run")
+        << QStringList{"key frmSplash a"} << QStringList{} << QStringList{} << 0;
+    QTest::newRow("1a a digit key does the same") << QStringList{"key frmSplash 7"} << QStringList{} << QStringList{}
+                                                  << 0;
+    QTest::newRow("1b Entrer shows A-F over the hidden splash")
+        << walkEvents.mid(0, 1) << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"} << stillRunning;
+    QTest::newRow("2 A-F's next page shows G-L") << walkEvents.mid(0, 2) << allWindows.mid(0, 3)
+                                                 << QStringList{"frmGL"} << stillRunning;
+    QTest::newRow("3 G-L's next page shows M-R") << walkEvents.mid(0, 3) << allWindows.mid(0, 4)
+                                                 << QStringList{"frmMR"} << stillRunning;
+    QTest::newRow("4 M-R's Command7 shows S-X") << walkEvents.mid(0, 4) << allWindows.mid(0, 5)
+                                                << QStringList{"frmSX"} << stillRunning;
+    QTest::newRow("5 S-X's Command7 shows Y-Z") << walkEvents.mid(0, 5) << allWindows.mid(0, 6)
+                                                << QStringList{"frmYZ"} << stillRunning;
+    QTest::newRow("6 Y-Z's Command3 shows the farewell")
+        << walkEvents << allWindows << QStringList{"frmBye"} << stillRunning;
+    QTest::newRow("7 Quitter ends the run with every window loaded")
+        << walkEvents + QStringList{quitter} << allWindows << QStringList{"frmBye"} << 0;
+    QTest::newRow("letters on the way change no window")
+        << QStringList{"click frmSplash cmdEntrer", "click frmAF cmdA", "click frmAF cmdProchaine", "click frmGL cmdG"}
+        << allWindows.mid(0, 3) << QStringList{"frmGL"} << stillRunning;
+    QTest::newRow("a click on a control with no handler changes nothing")
+        << QStringList{"click frmSplash Text1"} << QStringList{"frmSplash"} << QStringList{"frmSplash"}
+        << stillRunning;
+    QTest::newRow("closing a page ends the run with its windows loaded")
+        << walkEvents.mid(0, 2) + QStringList{"close frmGL"} << allWindows.mid(0, 3) << QStringList{"frmGL"} << 0;
+}
+
+void WindowSetTest::runTable()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, loadedWindows);
+    QFETCH(QStringList, visibleWindows);
+    QFETCH(int, exitStatus);
+
+    HeadlessRun run;
+    play(run, events);
+
+    QCOMPARE(loaded(run), loadedWindows);
+    QCOMPARE(visible(run), visibleWindows);
+    QCOMPARE(exitStatusOf(run), exitStatus);
+    QVERIFY(!run.system.reported());
+    // While the run goes on, the window system shows exactly what the Window set holds.
+    if (!run.program.ended()) {
+        QCOMPARE(built(run), loadedWindows);
+        QCOMPARE(onScreen(run), visibleWindows);
+    }
+}
+
+void WindowSetTest::handlersMakeTheirCallsInOrder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("event"); // empty: start-up itself
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("start-up builds the splash, runs its Load, then shows it")
+        << QStringList{} << QString{}
+        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion Version 1.0.0",
+                       "setCaption frmSplash lblProductName Tirelou", "show frmSplash"};
+    QTest::newRow("Entrer shows A-F first, then hides the splash")
+        << QStringList{} << walkEvents[0]
+        << QStringList{"create frmAF", "build frmAF", "show frmAF", "hide frmSplash"};
+    QTest::newRow("A-F's next page hides A-F first, then shows G-L")
+        << walkEvents.mid(0, 1) << walkEvents[1]
+        << QStringList{"hide frmAF", "create frmGL", "build frmGL", "show frmGL"};
+    QTest::newRow("Y-Z's next page hides Y-Z first, then shows the farewell")
+        << walkEvents.mid(0, 5) << walkEvents[5]
+        << QStringList{"hide frmYZ", "create frmBye", "build frmBye", "show frmBye"};
+    QTest::newRow("a key on the splash unloads it, then the run ends")
+        << QStringList{} << QString("key frmSplash x") << QStringList{"unload frmSplash", "end 0"};
+    QTest::newRow("Quitter ends the run at once") << walkEvents << quitter << QStringList{"end 0"};
+}
+
+void WindowSetTest::handlersMakeTheirCallsInOrder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, event);
+    QFETCH(QStringList, calls);
+
+    HeadlessRun run;
+    qsizetype first = 0;
+    if (!event.isEmpty()) {
+        play(run, before);
+        first = qsizetype(run.system.calls().size());
+        deliver(run, {event});
+    } else {
+        run.program.start();
+    }
+    QCOMPARE(callsSince(run, first), calls);
+}
+
+void WindowSetTest::eachWindowIsCreatedOnItsFirstShowOnly()
+{
+    HeadlessRun run;
+    run.program.start();
+    QCOMPARE(toQStringList(windowInstances(run.program.windows())), QStringList{"frmSplash"});
+    for (qsizetype step = 0; step < walkEvents.size(); ++step) {
+        deliver(run, {walkEvents[step]});
+        QCOMPARE(toQStringList(windowInstances(run.program.windows())), allWindows.mid(0, step + 2));
+    }
+    deliver(run, {quitter});
+
+    QStringList creations;
+    for (const QString& call : callsSince(run, 0))
+        if (call.startsWith("create "))
+            creations << call.mid(7);
+    QCOMPARE(creations, allWindows);
+}
+
+void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()
+{
+    HeadlessRun run;
+    play(run, QStringList{walkEvents[0], "click frmAF cmdA"} + walkEvents.mid(1) + QStringList{quitter});
+
+    QStringList hiddenLoaded;
+    for (const QString& name : loaded(run))
+        if (!visible(run).contains(name))
+            hiddenLoaded << name;
+    QCOMPARE(hiddenLoaded, allWindows.mid(0, 6));
+    QCOMPARE(exitStatusOf(run), 0);
+    QCOMPARE(callsSince(run, 0).filter("unload"), QStringList{});
+    QCOMPARE(callsSince(run, 0).last(), QString("end 0"));
+    // Still loaded with its state: the word chosen on the first page is still there.
+    QCOMPARE(toQString(run.system.control(WindowId::frmAF, "txtMot").text), QString("Autobus"));
+}
+
+void WindowSetTest::keyOnTheSplashBeforeItsButtonEndsTheRun()
+{
+    HeadlessRun run;
+    run.program.start();
+    QVERIFY2(!run.program.keyPress(WindowId::frmSplash, U'a'), "the key goes nowhere once the splash is gone");
+    deliver(run, {walkEvents[0]});
+
+    QCOMPARE(loaded(run), QStringList{});
+    QCOMPARE(toQStringList(windowInstances(run.program.windows())), QStringList{"frmSplash"});
+    QCOMPARE(exitStatusOf(run), 0);
+}
+
+void WindowSetTest::eventsAfterTheEndAreIgnored_data()
+{
+    QTest::addColumn<QStringList>("ending");
+    QTest::addColumn<QStringList>("later");
+
+    QTest::newRow("after a key on the splash")
+        << QStringList{"key frmSplash a"} << QStringList{walkEvents[0], "key frmSplash b", "close frmSplash"};
+    QTest::newRow("after Quitter") << walkEvents + QStringList{quitter}
+                                   << QStringList{quitter, walkEvents[5], "click frmAF cmdA", "close frmBye"};
+    QTest::newRow("after closing a page") << walkEvents.mid(0, 2) + QStringList{"close frmGL"}
+                                          << QStringList{"click frmGL cmdG", walkEvents[2], "close frmGL"};
+}
+
+void WindowSetTest::eventsAfterTheEndAreIgnored()
+{
+    QFETCH(QStringList, ending);
+    QFETCH(QStringList, later);
+
+    HeadlessRun run;
+    play(run, ending);
+    QVERIFY(run.program.ended());
+    const QStringList loadedAtTheEnd = loaded(run);
+    const qsizetype callsAtTheEnd = qsizetype(run.system.calls().size());
+
+    deliver(run, later);
+
+    QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
+    QCOMPARE(loaded(run), loadedAtTheEnd);
+    QCOMPARE(exitStatusOf(run), 0);
+}
+
+QTEST_APPLESS_MAIN(WindowSetTest)
+#include "tst_window_set.moc"

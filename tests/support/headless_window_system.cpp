@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "headless_window_system.h"
+
+#include <stdexcept>
+
+namespace tirelou::testing {
+namespace {
+
+void addControls(std::span<const Control> controls, std::map<std::string, HeadlessWindowSystem::ControlState, std::less<>>& into)
+{
+    for (const Control& control : controls) {
+        into.emplace(std::string(control.name), HeadlessWindowSystem::ControlState{
+                                                    control.kind, control.visible, std::string(control.text),
+                                                    std::string(control.caption)});
+        addControls(control.controls, into);
+    }
+}
+
+} // namespace
+
+void HeadlessWindowSystem::failOn(std::string call, RunTimeError error)
+{
+    failingCall_ = std::move(call);
+    failure_ = std::move(error);
+}
+
+Status HeadlessWindowSystem::log(std::string call)
+{
+    const bool fails = failingCall_ && *failingCall_ == call;
+    calls_.push_back(std::move(call));
+    return fails ? Status::failure(failure_) : Status::success();
+}
+
+HeadlessWindowSystem::ControlState* HeadlessWindowSystem::find(WindowId window, std::string_view control)
+{
+    auto& controls = windows_[indexOf(window)].controls;
+    const auto found = controls.find(control);
+    return found == controls.end() ? nullptr : &found->second;
+}
+
+const HeadlessWindowSystem::ControlState& HeadlessWindowSystem::control(WindowId id, std::string_view name) const
+{
+    const auto& controls = windows_[indexOf(id)].controls;
+    const auto found = controls.find(name);
+    if (found == controls.end())
+        throw std::out_of_range("no control " + std::string(name) + " on " + std::string(nameOf(id)));
+    return found->second;
+}
+
+void HeadlessWindowSystem::type(WindowId id, std::string_view name, std::string_view text)
+{
+    if (ControlState* state = find(id, name))
+        state->text = text;
+}
+
+Status HeadlessWindowSystem::create(WindowId window, const Form& description)
+{
+    Status status = log("create " + std::string(nameOf(window)));
+    if (!status.failed())
+        windows_[indexOf(window)].description = &description;
+    return status;
+}
+
+Status HeadlessWindowSystem::build(WindowId window)
+{
+    Status status = log("build " + std::string(nameOf(window)));
+    WindowState& state = windows_[indexOf(window)];
+    if (!status.failed()) {
+        state.built = true;
+        addControls(state.description->controls, state.controls);
+    }
+    return status;
+}
+
+Status HeadlessWindowSystem::show(WindowId window)
+{
+    Status status = log("show " + std::string(nameOf(window)));
+    if (!status.failed())
+        windows_[indexOf(window)].shown = true;
+    return status;
+}
+
+Status HeadlessWindowSystem::hide(WindowId window)
+{
+    Status status = log("hide " + std::string(nameOf(window)));
+    if (!status.failed())
+        windows_[indexOf(window)].shown = false;
+    return status;
+}
+
+Status HeadlessWindowSystem::unload(WindowId window)
+{
+    Status status = log("unload " + std::string(nameOf(window)));
+    if (!status.failed()) {
+        WindowState& state = windows_[indexOf(window)];
+        state.built = false;
+        state.shown = false;
+        state.controls.clear();
+    }
+    return status;
+}
+
+Status HeadlessWindowSystem::setVisible(WindowId window, std::string_view control, bool visible)
+{
+    Status status = log("setVisible " + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
+                        + (visible ? "1" : "0"));
+    ControlState* state = find(window, control);
+    if (status.failed())
+        return status;
+    if (!state)
+        return Status::failure(errors::objectRequired());
+    state->visible = visible;
+    return status;
+}
+
+Status HeadlessWindowSystem::setText(WindowId window, std::string_view control, std::string_view text)
+{
+    Status status = log("setText " + std::string(nameOf(window)) + ' ' + std::string(control) + ' ' + std::string(text));
+    ControlState* state = find(window, control);
+    if (status.failed())
+        return status;
+    if (!state)
+        return Status::failure(errors::objectRequired());
+    state->text = text;
+    return status;
+}
+
+Status HeadlessWindowSystem::setCaption(WindowId window, std::string_view control, std::string_view caption)
+{
+    Status status = log("setCaption " + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
+                        + std::string(caption));
+    ControlState* state = find(window, control);
+    if (status.failed())
+        return status;
+    if (!state)
+        return Status::failure(errors::objectRequired());
+    state->caption = caption;
+    return status;
+}
+
+void HeadlessWindowSystem::report(const RunTimeError& error)
+{
+    calls_.push_back("report " + std::to_string(error.code));
+    reported_ = error;
+}
+
+void HeadlessWindowSystem::end(int exitStatus)
+{
+    calls_.push_back("end " + std::to_string(exitStatus));
+    exitStatus_ = exitStatus;
+    for (WindowState& state : windows_)
+        state.shown = false;
+}
+
+} // namespace tirelou::testing

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/form.h"
+#include "shell/window_system.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tirelou::testing {
+
+// A window system with no windows: it keeps what the real one would show, logs
+// every call in order, and can be told to fail one call.
+class HeadlessWindowSystem final : public WindowSystem {
+public:
+    struct ControlState {
+        ControlKind kind;
+        bool visible;
+        std::string text;    // text boxes
+        std::string caption; // labels and buttons
+    };
+    struct WindowState {
+        const Form* description = nullptr;
+        bool built = false;
+        bool shown = false;
+        std::map<std::string, ControlState, std::less<>> controls;
+    };
+
+    // The call, as it is logged ("hide frmSplash", "setText frmAF txtMot Autobus"), fails with this error.
+    void failOn(std::string call, RunTimeError error);
+
+    const std::vector<std::string>& calls() const { return calls_; }
+    const WindowState& window(WindowId id) const { return windows_[indexOf(id)]; }
+    const ControlState& control(WindowId id, std::string_view name) const;
+    const std::optional<RunTimeError>& reported() const { return reported_; }
+    const std::optional<int>& exitStatus() const { return exitStatus_; }
+
+    // What a user does behind the program's back: typing into a text box.
+    void type(WindowId id, std::string_view name, std::string_view text);
+
+    Status create(WindowId window, const Form& description) override;
+    Status build(WindowId window) override;
+    Status show(WindowId window) override;
+    Status hide(WindowId window) override;
+    Status unload(WindowId window) override;
+    Status setVisible(WindowId window, std::string_view control, bool visible) override;
+    Status setText(WindowId window, std::string_view control, std::string_view text) override;
+    Status setCaption(WindowId window, std::string_view control, std::string_view caption) override;
+    void report(const RunTimeError& error) override;
+    void end(int exitStatus) override;
+
+private:
+    Status log(std::string call);
+    ControlState* find(WindowId window, std::string_view control);
+
+    std::array<WindowState, windowCount> windows_{};
+    std::vector<std::string> calls_;
+    std::optional<std::string> failingCall_;
+    RunTimeError failure_;
+    std::optional<RunTimeError> reported_;
+    std::optional<int> exitStatus_;
+};
+
+} // namespace tirelou::testing
