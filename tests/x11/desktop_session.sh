@@ -1,0 +1,52 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the real-window tests: a private Xvfb display with openbox, stopped by
+# process id on exit, and small helpers to read what the window manager sees.
+
+session_pids=()
+stop_session() {
+  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_session EXIT
+
+start_session() {
+  local fifo display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$display_file")"
+  rm -f "$display_file"
+  openbox --sm-disable >/dev/null 2>&1 &
+  session_pids+=($!)
+  # The window manager is ready once it announces itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "openbox did not start" >&2; return 1
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits for a mapped window of the program whose title matches, prints its id.
+wait_window() {
+  xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+
+# x y width height of a window's client area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Waits for a process to end, up to five seconds; prints its exit status.
+wait_exit() {
+  local pid=$1
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "still running"; return; }
+  wait "$pid"; echo $?
+}
