@@ -99,7 +99,6 @@ Status QtWindowSystem::show(WindowId id)
             requestSkipTaskbarBeforeShow(*target);
     }
     target->show();
-    target->raise();
     target->activateWindow();
     if (first && !target->description().showInTaskbar)
         requestSkipTaskbarAfterShow(*target);

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole book on the real descriptions: a walk with clicks and keys, checking at
+// every step what a person would see.
+#include "book_run.h"
+
+#include "pages/page_table.h"
+#include "qt/picture_control.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using tirelou::testing::BookRun;
+
+namespace {
+
+// A point of the visible window's client area and the colour expected there.
+struct Probe {
+    QPoint at;
+    QColor colour;
+};
+using Probes = QList<Probe>;
+
+const QStringList toAF{"click cmdEntrer"};
+const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
+const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
+const QStringList toSX = toMR + QStringList{"click Command7"};
+const QStringList toYZ = toSX + QStringList{"click Command7"};
+const QStringList toBye = toYZ + QStringList{"click Command3"};
+
+QColor face() { return QApplication::palette().color(QPalette::Window); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Probe)
+
+class BookWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachStepShowsItsWindow_data();
+    void eachStepShowsItsWindow();
+    void picturesAreDrawnWhereTheyBelong_data();
+    void picturesAreDrawnWhereTheyBelong();
+    void tabOrderFollowsTabIndex_data();
+    void tabOrderFollowsTabIndex();
+    void splashKeyRules_data();
+    void splashKeyRules();
+    void quitterEndsWithStatusZero();
+    void descriptionsMatchTheTables_data();
+    void descriptionsMatchTheTables();
+};
+
+void BookWalk::eachStepShowsItsWindow_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("word"); // txtMot of the visible page
+    QTest::addColumn<Probes>("probes");
+
+    const QColor red(0xFF0000), blue(0x0000FF), lightYellow(0xFFFF80), lightGreen(0xC0FFC0);
+    QTest::newRow("start: the splash") << QStringList{} << "frmSplash" << "" << QSize(492, 283) << "cmdEntrer" << ""
+                                       << Probes{{{2, 2}, face()}, {{30, 150}, red}, {{18, 28}, blue}, {{466, 244}, lightYellow}};
+    QTest::newRow("Visionner l'alphabet opens A-F") << toAF << "frmAF" << "A-F" << QSize(368, 231) << "txtMot" << ""
+                                                   << Probes{{{5, 100}, red}, {{100, 44}, lightYellow}};
+    QTest::newRow("A writes Autobus") << toAF + QStringList{"click cmdA"} << "frmAF" << "A-F" << QSize(368, 231)
+                                      << "cmdA" << "Autobus" << Probes{{{5, 100}, red}};
+    QTest::newRow("C shows the red page around the hat")
+        << toAF + QStringList{"click cmdC"} << "frmAF" << "A-F" << QSize(368, 231) << "cmdC" << "Chapeau"
+        << Probes{{{137, 65}, red}};
+    QTest::newRow("typing in the word field") << toAF + QStringList{"type abc"} << "frmAF" << "A-F" << QSize(368, 231)
+                                              << "txtMot" << "abc" << Probes{};
+    QTest::newRow("G-L") << toGL << "frmGL" << "G-L" << QSize(368, 231) << "cmdG" << ""
+                         << Probes{{{5, 100}, blue}, {{100, 44}, lightGreen}};
+    QTest::newRow("H then G keeps both, writes Gâteau")
+        << toGL + QStringList{"click cmdH", "click cmdG"} << "frmGL" << "G-L" << QSize(368, 231) << "cmdG" << "Gâteau"
+        << Probes{};
+    QTest::newRow("typed text is replaced by Kiwi")
+        << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL" << "G-L"
+        << QSize(368, 231) << "cmdK" << "Kiwi" << Probes{};
+    QTest::newRow("M-R") << toMR << "frmMR" << "M-R" << QSize(368, 231) << "txtMot" << ""
+                         << Probes{{{5, 100}, QColor(0xFF8000)}, {{100, 44}, lightYellow}};
+    QTest::newRow("S-X") << toSX << "frmSX" << "S-X" << QSize(368, 231) << "cmdS" << ""
+                         << Probes{{{5, 100}, QColor(0x00FF00)}, {{100, 44}, lightGreen}};
+    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << "S-X" << QSize(368, 231)
+                                     << "cmdS" << "Souris" << Probes{};
+    QTest::newRow("Y-Z") << toYZ << "frmYZ" << "Y-Z" << QSize(368, 231) << "cmdY" << ""
+                         << Probes{{{5, 100}, QColor(0xFF00FF)}, {{100, 44}, QColor(0xC0C0FF)}};
+    QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << "Y-Z" << QSize(368, 231)
+                                    << "cmdZ" << "Zèbre" << Probes{};
+    QTest::newRow("Au Revoir!") << toBye << "frmBye" << "Au Revoir!" << QSize(312, 213) << "Text1" << ""
+                                << Probes{{{5, 5}, red}, {{52, 140}, QColor(0xFF8000)}};
+}
+
+void BookWalk::eachStepShowsItsWindow()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(QString, focus);
+    QFETCH(QString, word);
+    QFETCH(Probes, probes);
+
+    BookRun run;
+    run.perform(actions);
+    tirelou::qt::QtWindow* shown = run.visibleWindow();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), window);
+    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->client()->size(), client);
+    QVERIFY(run.focused());
+    QCOMPARE(run.focused()->objectName(), focus);
+    if (auto* field = shown->client()->findChild<QLineEdit*>("txtMot"))
+        QCOMPARE(field->text(), word);
+    const QImage grab = shown->client()->grab().toImage();
+    for (const Probe& probe : probes)
+        QCOMPARE(grab.pixelColor(probe.at), probe.colour);
+}
+
+void BookWalk::picturesAreDrawnWhereTheyBelong_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("inPicture"); // a point of the picture control's own area
+
+    QTest::newRow("the bus at its own size on A-F") << toAF + QStringList{"click cmdA"} << "imgA" << QPoint(42, 30);
+    QTest::newRow("the bus stretched on the splash") << QStringList{} << "Image1" << QPoint(62, 46);
+    QTest::newRow("the sweets squeezed on G-L") << toGL + QStringList{"click cmdJ"} << "imgJ" << QPoint(56, 50);
+    QTest::newRow("the zebra on Y-Z") << toYZ + QStringList{"click cmdZ"} << "imgZ" << QPoint(65, 43);
+}
+
+// The pixel seen on the page is the picture's own, scaled to the control where it stretches.
+void BookWalk::picturesAreDrawnWhereTheyBelong()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, picture);
+    QFETCH(QPoint, inPicture);
+
+    BookRun run;
+    run.perform(actions);
+    auto* control = qobject_cast<tirelou::qt::PictureControl*>(run.control(picture));
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    QVERIFY(!control->image().isNull());
+    const QImage drawn = control->image().scaled(control->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage grab = run.visibleWindow()->client()->grab().toImage();
+    const QColor seen = grab.pixelColor(control->mapTo(run.visibleWindow()->client(), inPicture));
+    const QColor expected = drawn.pixelColor(inPicture);
+    // Smooth scaling may round a channel differently from QImage::scaled.
+    QVERIFY2(qAbs(seen.red() - expected.red()) <= 8 && qAbs(seen.green() - expected.green()) <= 8
+                 && qAbs(seen.blue() - expected.blue()) <= 8,
+             qPrintable(QString("seen %1, picture %2").arg(seen.name(), expected.name())));
+}
+
+void BookWalk::tabOrderFollowsTabIndex_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("cycle"); // from the first focus, Tab by Tab, back to it
+
+    QTest::newRow("frmSplash") << QStringList{} << QStringList{"cmdEntrer", "Text1", "cmdEntrer"};
+    QTest::newRow("frmAF") << toAF
+                           << QStringList{"txtMot", "cmdA", "cmdB", "cmdC", "cmdD", "cmdE", "cmdProchaine", "cmdF", "txtMot"};
+    QTest::newRow("frmGL") << toGL
+                           << QStringList{"cmdG", "cmdH", "cmdI", "cmdJ", "cmdK", "cmdL", "txtMot", "cmdProchaine", "cmdG"};
+    QTest::newRow("frmMR") << toMR
+                           << QStringList{"txtMot", "Command1", "Command2", "Command3", "Command4", "Command5",
+                                          "Command6", "Command7", "txtMot"};
+    QTest::newRow("frmSX") << toSX
+                           << QStringList{"cmdS", "cmdT", "cmdU", "cmdV", "cmdW", "cmdX", "Command7", "txtMot", "cmdS"};
+    QTest::newRow("frmYZ") << toYZ << QStringList{"cmdY", "cmdZ", "Command3", "txtMot", "cmdY"};
+    QTest::newRow("frmBye") << toBye << QStringList{"Text1", "cmdQuitter", "Text1"};
+}
+
+void BookWalk::tabOrderFollowsTabIndex()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, cycle);
+
+    BookRun run;
+    run.perform(actions);
+    QStringList seen{run.focused()->objectName()};
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+        run.perform("key Tab");
+        seen.append(run.focused()->objectName());
+    }
+    QCOMPARE(seen, cycle);
+
+    QStringList back{run.focused()->objectName()};
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+        run.perform("key Shift+Tab");
+        back.append(run.focused()->objectName());
+    }
+    std::reverse(cycle.begin(), cycle.end());
+    QCOMPARE(back, cycle);
+}
+
+void BookWalk::splashKeyRules_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("shown"); // the window on the screen if the run goes on
+
+    QTest::newRow("a letter on cmdEntrer ends the run") << QStringList{"key a"} << true << "";
+    QTest::newRow("a letter in Text1 ends the run") << QStringList{"key Tab", "key z"} << true << "";
+    QTest::newRow("Space on cmdEntrer ends the run, opens no page") << QStringList{"key Space"} << true << "";
+    QTest::newRow("Escape is a character too") << QStringList{"key Esc"} << true << "";
+    QTest::newRow("an arrow key does nothing") << QStringList{"key Left"} << false << "frmSplash";
+    QTest::newRow("a function key does nothing") << QStringList{"key F1"} << false << "frmSplash";
+    QTest::newRow("Shift alone does nothing") << QStringList{"key Shift"} << false << "frmSplash";
+    QTest::newRow("Enter on cmdEntrer opens the book") << QStringList{"key Return"} << false << "frmAF";
+    QTest::newRow("after leaving, keys no longer reach the splash") << QStringList{"key Return", "key a"} << false
+                                                                    << "frmAF";
+}
+
+void BookWalk::splashKeyRules()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(bool, ends);
+    QFETCH(QString, shown);
+
+    BookRun run;
+    const QLineEdit* text1 = run.window(tirelou::WindowId::frmSplash)->client()->findChild<QLineEdit*>("Text1");
+    QVERIFY(text1);
+    const QString before = text1->text();
+    run.perform(actions);
+    QCOMPARE(run.ended(), ends);
+    QCOMPARE(run.visibleWindow() ? run.visibleWindow()->objectName() : QString(), shown);
+    if (ends)
+        QCOMPARE(run.exitStatus(), std::optional<int>(0));
+    else if (shown == u"frmSplash")
+        QCOMPARE(text1->text(), before);
+}
+
+void BookWalk::quitterEndsWithStatusZero()
+{
+    BookRun run;
+    run.perform(toBye + QStringList{"click cmdQuitter"});
+    QVERIFY(run.ended());
+    QCOMPARE(run.exitStatus(), std::optional<int>(0));
+    QVERIFY(!run.visibleWindow());
+    QVERIFY(!run.reported());
+}
+
+void BookWalk::descriptionsMatchTheTables_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<char>("letter");
+    const QStringList toPage[] = {toAF, toGL, toMR, toSX, toYZ};
+    for (std::size_t page = 0; page < tirelou::pageTable.size(); ++page)
+        for (const tirelou::LetterRow& row : tirelou::pageTable[page].letters())
+            QTest::newRow(QByteArray(1, row.letter).constData()) << toPage[page] << row.letter;
+}
+
+// Each page's buttons, pictures, caption and next-page button are those of the tables.
+void BookWalk::descriptionsMatchTheTables()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(char, letter);
+
+    BookRun run;
+    run.perform(actions);
+    const tirelou::LetterRow& row = tirelou::letterRow(letter);
+    const tirelou::PageRow& page = tirelou::pageRow(row.page);
+    QCOMPARE(run.visibleWindow()->objectName(), QString::fromUtf8(tirelou::nameOf(row.page).data()));
+    QCOMPARE(run.visibleWindow()->windowTitle(), QString::fromUtf8(page.caption.data(), page.caption.size()));
+    auto* button = qobject_cast<QPushButton*>(run.control(QString::fromUtf8(row.button.data(), row.button.size())));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QString(QChar(letter)));
+    auto* next = qobject_cast<QPushButton*>(run.control(QString::fromUtf8(page.nextButton.data(), page.nextButton.size())));
+    QVERIFY(next);
+    QCOMPARE(next->text(), QString::fromUtf8(page.nextCaption.data(), page.nextCaption.size()));
+    auto* picture = qobject_cast<tirelou::qt::PictureControl*>(
+        run.control(QString::fromUtf8(row.picture.data(), row.picture.size())));
+    QVERIFY(picture);
+    QVERIFY(!picture->isVisible());
+
+    button->click();
+    QVERIFY(picture->isVisible());
+    QCOMPARE(run.visibleWindow()->client()->findChild<QLineEdit*>("txtMot")->text(),
+             QString::fromUtf8(row.word.data(), row.word.size()));
+}
+
+QTEST_MAIN(BookWalk)
+#include "tst_book_walk.moc"
