@@ -19,7 +19,7 @@ struct Substitute {
 
 constexpr std::array substitutes{
     Substitute{fontNames::arial, "Liberation Sans"},          // fonts-liberation2
-    Substitute{fontNames::avantGarde, "TeX Gyre Adventor"},   // fonts-texgyre
+    Substitute{fontNames::avantGarde, "Lato"},                // fonts-lato
     Substitute{fontNames::bankGothic, "League Spartan"},      // fonts-league-spartan
     Substitute{fontNames::comicSans, "Comic Neue"},           // fonts-comic-neue
     Substitute{fontNames::kabel, "League Spartan"},           // fonts-league-spartan

@@ -52,6 +52,10 @@ struct Control {
     bool stretch = false;
     std::span<const unsigned char> picture; // one whole GIF or JPEG file
     std::span<const Control> controls;      // a framed panel's own controls, topmost first
+    // What assistive technology reads, in French. An empty name leaves a button
+    // named by its caption and a label by its text.
+    std::string_view accessibleName;
+    std::string_view accessibleDescription; // what a picture shows
 
     constexpr Twips right() const { return left + width; }
     constexpr Twips bottom() const { return top + height; }

@@ -36,7 +36,7 @@ void select(HeadlessRun& run, char letter)
 
 // The page's pictures, in letter order, that pass the filter.
 template <typename Filter>
-QStringList pictures(const HeadlessRun& run, WindowId page, Filter filter)
+QStringList picturesOf(const HeadlessRun& run, WindowId page, Filter filter)
 {
     QStringList names;
     for (const auto& [name, control] : run.system.window(page).controls)
@@ -47,7 +47,7 @@ QStringList pictures(const HeadlessRun& run, WindowId page, Filter filter)
 
 QStringList shownPictures(const HeadlessRun& run, WindowId page)
 {
-    return pictures(run, page, [](const auto& control) { return control.visible; });
+    return picturesOf(run, page, [](const auto& control) { return control.visible; });
 }
 
 QString wordOn(const HeadlessRun& run, WindowId page) { return toQString(run.system.control(page, "txtMot").text); }
@@ -149,7 +149,7 @@ void PageLogicTest::eachPageKeepsItsOwnSelection()
         "frmAF imgC Chapeau", "frmGL imgG imgH Gâteau", "frmMR imgM imgP Moutons", "frmSX imgX Xylophone",
         "frmYZ imgZ Zèbre"};
     QStringList found;
-    for (const QString& page : {"frmAF", "frmGL", "frmMR", "frmSX", "frmYZ"}) {
+    for (const QString& page : allWindows.mid(1, 5)) {
         const WindowId id = windowNamed(page.toStdString());
         found << (QStringList{page} + shownPictures(run, id) + QStringList{wordOn(run, id)}).join(' ');
     }
@@ -178,11 +178,11 @@ void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord()
     play(run, walkTo(WindowId::frmAF));
     // A letter chosen on each page before this one must not carry over.
     for (std::size_t before = indexOf(WindowId::frmAF); before < indexOf(id); ++before) {
-        select(run, "AGMSY"[before - 1]);
+        select(run, "AGMSY"[before - 1]); // the page's first letter
         deliver(run, {walkEvents[qsizetype(before)]});
     }
 
-    QCOMPARE(::pictures(run, id, [](const auto&) { return true; }), pictures);
+    QCOMPARE(picturesOf(run, id, [](const auto&) { return true; }), pictures);
     QCOMPARE(shownPictures(run, id), QStringList{});
     QCOMPARE(wordOn(run, id), QString{});
 }

@@ -24,6 +24,28 @@ class Block:
     disposal: int
 
 
+class _Grid:
+    """Full-size index lists and the boxes (x0, y0, x1, y1) cut from them."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+
+    def points(self, where):
+        return [(i % self.width, i // self.width) for i in range(self.width * self.height)
+                if where(i)]
+
+    def crop(self, pixels, box):
+        x0, y0, x1, y1 = box
+        return [pixels[y * self.width + x] for y in range(y0, y1) for x in range(x0, x1)]
+
+    def fill(self, pixels, box, value):
+        x0, y0, x1, y1 = box
+        out = list(pixels)
+        for y in range(y0, y1):
+            out[y * self.width + x0:y * self.width + x1] = [value] * (x1 - x0)
+        return out
+
+
 def _bbox(points):
     xs = [x for x, _ in points]
     ys = [y for _, y in points]
@@ -34,63 +56,40 @@ def _union(a, b):
     return min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
 
 
-class _Screen:
-    """Full-size index grids and the rectangles (x0, y0, x1, y1) cut from them."""
-
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-
-    def points(self, where):
-        return [(i % self.width, i // self.width) for i in range(self.width * self.height)
-                if where(i)]
-
-    def crop(self, grid, box):
-        x0, y0, x1, y1 = box
-        return [grid[y * self.width + x] for y in range(y0, y1) for x in range(x0, x1)]
-
-    def fill(self, grid, box, value):
-        x0, y0, x1, y1 = box
-        out = list(grid)
-        for y in range(y0, y1):
-            out[y * self.width + x0:y * self.width + x1] = [value] * (x1 - x0)
-        return out
-
-
-def plan(frames, width, height, delays, transparent, colours):
-    """The blocks that play back exactly as frames, looping back to frame 1."""
-    screen = _Screen(width, height)
-    code_size = min_code_size(colours)
-    box = (0, 0, width, height)
-    shown = None  # what is on screen before the frame is drawn
-    blocks = []
-    for k, target in enumerate(frames):
-        following = frames[(k + 1) % len(frames)]
-        gone = [] if transparent is None else screen.points(
-            lambda i: target[i] != transparent and following[i] == transparent)
-        disposal = CLEAR if gone else KEEP
-        if gone:
-            box = _union(box, _bbox(gone))
-        blocks.append(Block(_to_rect(box), _frame_pixels(screen, shown, target, box, transparent, code_size),
-                            delays[k], disposal))
-        shown = screen.fill(target, box, transparent) if gone else target
-        if k + 1 < len(frames):
-            changed = screen.points(lambda i: shown[i] != following[i])
-            box = _bbox(changed) if changed else (0, 0, 1, 1)
-    return blocks
-
-
-def _to_rect(box):
+def _rect(box):
     x0, y0, x1, y1 = box
     return x0, y0, x1 - x0, y1 - y0
 
 
-def _frame_pixels(screen, shown, target, box, transparent, code_size):
-    """The target's pixels in box; "unchanged" as transparent when that stores smaller."""
-    literal = screen.crop(target, box)
+def plan(frames, width, height, delays, transparent, colours):
+    """The blocks that play back exactly as frames, including the loop back to frame 1."""
+    grid = _Grid(width, height)
+    code_size = min_code_size(colours)
+    box = (0, 0, width, height)
+    shown = None  # the screen before the current frame is drawn
+    blocks = []
+    for k, target in enumerate(frames):
+        following = frames[(k + 1) % len(frames)]
+        vanishing = [] if transparent is None else grid.points(
+            lambda i: target[i] != transparent and following[i] == transparent)
+        if vanishing:
+            box = _union(box, _bbox(vanishing))
+        pixels = _stored_pixels(grid, shown, target, box, transparent, code_size)
+        blocks.append(Block(_rect(box), pixels, delays[k], CLEAR if vanishing else KEEP))
+        shown = grid.fill(target, box, transparent) if vanishing else target
+        if k + 1 < len(frames):
+            changed = grid.points(lambda i: shown[i] != following[i])
+            box = _bbox(changed) if changed else (0, 0, 1, 1)  # a frame cannot be empty
+    return blocks
+
+
+def _stored_pixels(grid, shown, target, box, transparent, code_size):
+    """The target's pixels in box, with "unchanged" as transparent when that stores smaller."""
+    literal = grid.crop(target, box)
     if shown is None or transparent is None:
         return literal
     unchanged = [transparent if old == new else new
-                 for old, new in zip(screen.crop(shown, box), literal)]
+                 for old, new in zip(grid.crop(shown, box), literal)]
     return min((unchanged, literal), key=lambda pixels: len(image_data(pixels, code_size)))
 
 

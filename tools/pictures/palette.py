@@ -50,7 +50,8 @@ def _median_cut(counts, n):
     strip.putdata(pixels)
     reduced = strip.quantize(n, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     flat = reduced.getpalette()
-    return [tuple(flat[3 * i:3 * i + 3]) for _, i in sorted(reduced.getcolors(), key=lambda c: c[1])]
+    used = sorted(index for _, index in reduced.getcolors())
+    return [tuple(flat[3 * i:3 * i + 3]) for i in used]
 
 
 def nearest_index(palette):
@@ -63,3 +64,8 @@ def nearest_index(palette):
                                 key=lambda i: sum((a - b) ** 2 for a, b in zip(palette[i], colour)))
         return cache[colour]
     return lookup
+
+
+def shows(rgba, colour):
+    """Whether a decoded pixel is colour, or fully transparent where colour is None."""
+    return rgba[3] == 0 if colour is None else rgba == colour + (255,)
