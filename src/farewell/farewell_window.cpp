@@ -21,7 +21,8 @@ constexpr std::array controls{
             .left = 720_tw, .top = 720_tw, .width = 3015_tw, .height = 1470_tw, .tabIndex = 0,
             .text = "La Fin!",
             .backColor = Colour::rgb(0xFF8000), .foreColor = Colour::rgb(0xFFFF80),
-            .font = Font{.name = fontNames::comicSans, .size = points(48)}},
+            .font = Font{.name = fontNames::comicSans, .size = points(48)},
+            .accessibleName = "Message de fin"},
 };
 
 constexpr Form form{

@@ -6,6 +6,8 @@
 #include "shell/font_names.h"
 #include "shell/form.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -14,6 +16,26 @@ namespace tirelou {
 // What the five page descriptions share, written once: the word field, the letter
 // and next-page buttons and the pictures take their names and texts from the tables.
 inline constexpr std::string_view wordFieldName = "txtMot";
+
+namespace detail {
+// "Lettre A" to "Lettre Z": what assistive technology reads for the letter buttons,
+// whose captions are the bare letters.
+inline constexpr std::string_view letterNamePrefix = "Lettre ";
+inline constexpr auto letterButtonNames = [] {
+    std::array<std::array<char, letterNamePrefix.size() + 1>, letterTable.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::copy(letterNamePrefix.begin(), letterNamePrefix.end(), names[i].begin());
+        names[i].back() = letterTable[i].letter;
+    }
+    return names;
+}();
+} // namespace detail
+
+constexpr std::string_view letterButtonName(char letter)
+{
+    const auto& name = detail::letterButtonNames[static_cast<std::size_t>(letter - 'A')];
+    return {name.data(), name.size()};
+}
 
 constexpr Control wordField(Colour back, Colour fore, std::int32_t fontSize, std::int16_t tabIndex)
 {
@@ -24,7 +46,8 @@ constexpr Control wordField(Colour back, Colour fore, std::int32_t fontSize, std
             .backColor = back,
             .foreColor = fore,
             .font = Font{.name = fontNames::avantGarde, .size = fontSize},
-            .alignment = Alignment::Centre};
+            .alignment = Alignment::Centre,
+            .accessibleName = "Mot"};
 }
 
 constexpr Control letterButton(char letter, Twips left, Twips top, Twips height, std::int16_t tabIndex,
@@ -36,7 +59,8 @@ constexpr Control letterButton(char letter, Twips left, Twips top, Twips height,
             .left = left, .top = top, .width = 735_tw, .height = height,
             .tabIndex = tabIndex,
             .caption = row.caption(),
-            .font = Font{.name = fontNames::bankGothic, .size = fontSize}};
+            .font = Font{.name = fontNames::bankGothic, .size = fontSize},
+            .accessibleName = letterButtonName(letter)};
 }
 
 constexpr Control nextPageButton(WindowId page, Twips left, Twips top, Twips width, std::int16_t tabIndex,
@@ -55,12 +79,15 @@ constexpr Control nextPageButton(WindowId page, Twips left, Twips top, Twips wid
 constexpr Control letterPicture(char letter, Twips left, Twips top, Twips width, Twips height, bool stretch)
 {
     const LetterRow& row = letterRow(letter);
+    const PictureRow& picture = pictureRow(row.page, row.picture);
     return {.name = row.picture,
             .kind = ControlKind::Image,
             .left = left, .top = top, .width = width, .height = height,
             .visible = false,
             .stretch = stretch,
-            .picture = pictureRow(row.page, row.picture).bytes};
+            .picture = picture.bytes,
+            .accessibleName = row.word,
+            .accessibleDescription = picture.shows};
 }
 
 constexpr Form pageForm(WindowId page, Colour back, std::span<const Control> controls)

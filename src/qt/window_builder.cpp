@@ -5,6 +5,8 @@
 #include "picture_control.h"
 #include "units.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,27 @@ QWidget* makePicture(const Control& control, QWidget* container)
     return new PictureControl(control.picture, control.stretch, container);
 }
 
+// A picture is a graphic to assistive technology, not a bare client area.
+QAccessibleInterface* pictureAccessibility(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PictureControl::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+// What assistive technology reads. A button with no name of its own is named by its
+// caption on one line, not as wrapped for its width; a label reads its own text,
+// which the program may change.
+void describe(const Control& control, QWidget* widget)
+{
+    const bool namedByCaption = control.accessibleName.empty() && control.kind == ControlKind::CommandButton;
+    const std::string_view name = namedByCaption ? control.caption : control.accessibleName;
+    if (!name.empty())
+        widget->setAccessibleName(toQString(name));
+    if (!control.accessibleDescription.empty())
+        widget->setAccessibleDescription(toQString(control.accessibleDescription));
+}
+
 using Maker = QWidget* (*)(const Control&, QWidget*);
 
 // Indexed by ControlKind.
@@ -109,6 +132,7 @@ QWidget* build(const Control& control, QWidget* container)
         widget->setFont(toQFont(*control.font));
     widget->setGeometry(pixelRect(control.left, control.top, control.width, control.height));
     widget->setFocusPolicy(canTakeFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    describe(control, widget);
     if (auto* picture = dynamic_cast<PictureControl*>(widget); picture && !picture->stretch() && !picture->image().isNull())
         picture->resize(picture->image().size());
     if (auto* label = dynamic_cast<LabelControl*>(widget))
@@ -143,6 +167,8 @@ void buildInto(std::span<const Control> controls, QWidget* container, std::vecto
 
 QWidget* buildControls(std::span<const Control> controls, QWidget* container)
 {
+    static const bool picturesAccessible = (QAccessible::installFactory(pictureAccessibility), true);
+    Q_UNUSED(picturesAccessible);
     std::vector<Built> built;
     buildInto(controls, container, built);
 

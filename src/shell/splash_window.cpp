@@ -59,18 +59,23 @@ constexpr std::array panelControls{
             .left = 4320_tw, .top = 3240_tw, .width = 2655_tw, .height = 375_tw, .tabIndex = 7,
             .text = "Par Morvaine",
             .backColor = Colour::rgb(0xFFFF80), .foreColor = red,
-            .font = Font{.name = fontNames::bankGothic, .size = points(14.25)}},
+            .font = Font{.name = fontNames::bankGothic, .size = points(14.25)},
+            .accessibleName = "Auteur"},
     Control{.name = "Image1", .kind = ControlKind::Image,
             .left = 360_tw, .top = 1560_tw, .width = 1860_tw, .height = 1380_tw,
             .stretch = true,
-            .picture = pictureRow(WindowId::frmSplash, "Image1").bytes},
+            .picture = pictureRow(WindowId::frmSplash, "Image1").bytes,
+            // The splash shows the A page's bus.
+            .accessibleName = letterRow('A').word,
+            .accessibleDescription = pictureRow(WindowId::frmSplash, "Image1").shows},
 };
 
 constexpr std::array controls{
     Control{.name = "frmDebut", .kind = ControlKind::Frame,
             .left = 120_tw, .top = 120_tw, .width = 7080_tw, .height = 4050_tw, .tabIndex = 0,
             .backColor = red,
-            .controls = panelControls},
+            .controls = panelControls,
+            .accessibleName = "Accueil"},
 };
 
 constexpr Form form{

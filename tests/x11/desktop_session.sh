@@ -28,10 +28,14 @@ start_session() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# Waits for a mapped window of the program whose title matches, prints its id.
+# Waits for a mapped window whose title (or, with --class, class) matches; prints
+# its id. The first line is read whole, so the search is never cut off mid-write.
 wait_window() {
-  xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+  local found
+  found=$(xdotool search --sync --onlyvisible ${2:---name} "$1" 2>/dev/null) || true
+  echo "${found%%$'\n'*}"
 }
 
 # x y width height of a window's client area on the screen.
@@ -39,14 +43,26 @@ client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
+# Waits until the window has the keyboard focus, as a newly shown active window gets it.
+wait_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-# Waits for a process to end, up to five seconds; prints its exit status.
+# Waits up to five seconds for a process started by this shell to end, and sets
+# exit_status to its status ("still running" if it did not end). Not in a subshell:
+# only the shell that started a process can collect its status.
 wait_exit() {
   local pid=$1
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "still running"; return; }
-  wait "$pid"; echo $?
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit_status="still running"; return; fi
+  exit_status=0
+  wait "$pid" || exit_status=$?
 }

@@ -11,7 +11,7 @@ start_session
 pid=$!
 session_pids+=("$pid")
 
-splash=$(xdotool search --sync --onlyvisible --class tirelou | head -n1)
+splash=$(wait_window tirelou --class)
 read -r x y w h < <(client_geometry "$splash")
 # The splash is its 492 × 283 client area inside its own 3-pixel frame, centred.
 [ "$w" -eq 498 ] && [ "$h" -eq 289 ] || fail "splash is ${w}x${h}, expected 498x289"
@@ -47,15 +47,16 @@ done
 echo "ok: walked to Au Revoir!"
 
 click_at "$page" 144 180 # Quitter
-status=$(wait_exit "$pid")
-[ "$status" = 0 ] || fail "Quitter: exit status $status"
+wait_exit "$pid"
+[ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"
 echo "ok: Quitter ends the program with status 0"
 
 "$program" >/dev/null 2>&1 &
 pid=$!
 session_pids+=("$pid")
-splash=$(xdotool search --sync --onlyvisible --class tirelou | head -n1)
-xdotool windowactivate --sync "$splash" key --window "$splash" a 2>/dev/null
-status=$(wait_exit "$pid")
-[ "$status" = 0 ] || fail "a typed letter on the splash: exit status $status"
+splash=$(wait_window tirelou --class)
+wait_focus "$splash" || fail "the splash does not take the keyboard focus"
+xdotool key a
+wait_exit "$pid"
+[ "$exit_status" = 0 ] || fail "a typed letter on the splash: exit status $exit_status"
 echo "ok: a typed letter on the splash ends the program"

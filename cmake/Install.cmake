@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What `cmake --install` puts on a Linux desktop: the program, its desktop entry,
+# its AppStream metainfo and its icon in every size the icon theme looks for.
+# The id names the entry, the metainfo and the icon alike, and the program hands it
+# to Qt so that window managers tie its windows to the entry.
+include(GNUInstallDirs)
+
+set(TIRELOU_APP_ID io.github.tirelou.Tirelou)
+set(TIRELOU_EXECUTABLE tirelou) # the executable target, see src/CMakeLists.txt
+string(TOLOWER "${PROJECT_NAME}" TIRELOU_PACKAGE_NAME)
+set(TIRELOU_HOMEPAGE https://github.com/tirelou/tirelou)
+set(TIRELOU_SCREENSHOTS https://raw.githubusercontent.com/tirelou/tirelou/main/docs/screenshots)
+# The day this version was released: set it with the version in project().
+set(TIRELOU_RELEASE_DATE 2026-12-22)
+
+target_compile_definitions(tirelou_qt PUBLIC TIRELOU_APP_ID="${TIRELOU_APP_ID}")
+
+set(desktop_entry ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.desktop)
+set(metainfo ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in ${desktop_entry} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/metainfo.xml.in ${metainfo} @ONLY)
+
+install(TARGETS tirelou RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TIRELOU_PACKAGE_NAME})
+
+set(TIRELOU_ICON_SIZES 16 32 48 64 128)
+foreach(size IN LISTS TIRELOU_ICON_SIZES)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/pictures/icon/tirelou-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${TIRELOU_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/art/icon/tirelou.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${TIRELOU_APP_ID}.svg)

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: `cpack` in the build folder writes tirelou_<version>_<arch>.deb
+# from the install rules of Install.cmake. Name, version and description come from
+# the project, so the package's control fields and the metainfo tell the same.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${TIRELOU_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR ${PROJECT_NAME})
+set(CPACK_PACKAGE_CONTACT "Tirelou <tirelou@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TIRELOU_HOMEPAGE})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "livre d'images de l'alphabet pour les enfants, en français
+${PROJECT_NAME} est un livre d'images de l'alphabet pour les enfants de 0 à 4 ans.
+Chaque lettre, de A à Z, a son bouton : un clic montre une image et écrit
+un mot qui commence par cette lettre. Le programme est en français.
+
+An alphabet picture book for young children, in French.")
+# The libraries the program links come from the shared-library scan; Qt loads its
+# platform plugins at run time, and the fonts stand in for those the windows name
+# (src/qt/fonts.cpp), so the scan sees neither.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, fonts-liberation2, fonts-lato, fonts-league-spartan, fonts-comic-neue, fonts-roboto-slab")
+
+include(CPack)
