@@ -2,12 +2,9 @@
 #include "page_controls.h"
 #include "page_window.h"
 #include "page_windows.h"
-#include "shell/description_checks.h"
 
 namespace tirelou {
 namespace {
-
-constexpr auto isOwnWindowControl = [](const Control& control) { return isOwnWindow(control.kind); };
 
 // Buttons and the word field in TabIndex order, then the pictures topmost first.
 constexpr std::array controls{
@@ -30,8 +27,7 @@ constexpr std::array controls{
 constexpr Form form = pageForm(WindowId::frmGL, Colour::rgb(0x0000FF), controls);
 constexpr auto clicks = pageClicks<WindowId::frmGL>();
 
-static_assert(checks::wellFormed(form));
-static_assert(checks::apart(form.controls, isOwnWindowControl), "the buttons and the word field do not overlap");
+static_assert(wellFormedPage(form));
 
 } // namespace
 

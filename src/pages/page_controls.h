@@ -3,6 +3,7 @@
 
 #include "page_table.h"
 #include "pictures/picture_table.h"
+#include "shell/description_checks.h"
 #include "shell/font_names.h"
 #include "shell/form.h"
 
@@ -97,6 +98,13 @@ constexpr Form pageForm(WindowId page, Colour back, std::span<const Control> con
             .backColor = back,
             .clientLeft = 3840_tw, .clientTop = 3120_tw, .clientWidth = 5520_tw, .clientHeight = 3465_tw,
             .controls = controls};
+}
+
+// A page's invariants: those of every window, and buttons and word field apart.
+constexpr bool wellFormedPage(const Form& form)
+{
+    return checks::wellFormed(form)
+        && checks::apart(form.controls, [](const Control& control) { return isOwnWindow(control.kind); });
 }
 
 } // namespace tirelou
