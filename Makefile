@@ -1,17 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps pictures
+.PHONY: run test build configure deps pictures
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake --preset release >/dev/null
+
+build: configure
 	@cmake --build --preset release -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build --preset release -j $(JOBS) --target tirelou
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display is set (neither DISPLAY nor WAYLAND_DISPLAY): start Tirelou from a desktop session." >&2; exit 1; fi
 	@build/tirelou
