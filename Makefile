@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build configure deps pictures
+.PHONY: run test build configure deps pictures package
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,10 @@ run: configure
 
 test: build
 	@ctest --preset release -j $(JOBS)
+
+# The Debian package build/tirelou_<version>_<arch>.deb.
+package: build
+	@cd build && cpack
 
 # For contributors: re-render the committed pictures from their sources in art/.
 pictures:

@@ -13,16 +13,16 @@ set(TIRELOU_SCREENSHOTS https://raw.githubusercontent.com/tirelou/tirelou/main/d
 # The day this version was released: set it with the version in project().
 set(TIRELOU_RELEASE_DATE 2026-12-22)
 
-target_compile_definitions(tirelou_qt PUBLIC TIRELOU_APP_ID="${TIRELOU_APP_ID}")
+target_compile_definitions(tirelou_qt PRIVATE TIRELOU_APP_ID="${TIRELOU_APP_ID}")
 
-set(desktop_entry ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.desktop)
-set(metainfo ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in ${desktop_entry} @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/data/metainfo.xml.in ${metainfo} @ONLY)
+set(TIRELOU_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.desktop)
+set(TIRELOU_METAINFO ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in ${TIRELOU_DESKTOP_ENTRY} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/metainfo.xml.in ${TIRELOU_METAINFO} @ONLY)
 
 install(TARGETS tirelou RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TIRELOU_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TIRELOU_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TIRELOU_PACKAGE_NAME})
 
 set(TIRELOU_ICON_SIZES 16 32 48 64 128)

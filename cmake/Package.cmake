@@ -3,6 +3,9 @@
 # from the install rules of Install.cmake. Name, version and description come from
 # the project, so the package's control fields and the metainfo tell the same.
 set(CPACK_GENERATOR DEB)
+# Packaging comes after a build (`make package`, the package test), so cpack only
+# runs the install rules instead of building the whole tree, tests included, again.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME ${TIRELOU_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR ${PROJECT_NAME})
 set(CPACK_PACKAGE_CONTACT "Tirelou <tirelou@example.org>")
@@ -18,9 +21,10 @@ Chaque lettre, de A à Z, a son bouton : un clic montre une image et écrit
 un mot qui commence par cette lettre. Le programme est en français.
 
 An alphabet picture book for young children, in French.")
-# The libraries the program links come from the shared-library scan; Qt loads its
-# platform plugins at run time, and the fonts stand in for those the windows name
-# (src/qt/fonts.cpp), so the scan sees neither.
+# The libraries the program links come from the shared-library scan. It cannot see
+# what is loaded at run time: Qt's platform plugins (Debian 12 ships the X11 and
+# offscreen ones in libqt6gui6, the others in qt6-qpa-plugins) and the fonts that
+# stand in for those the windows name (src/qt/fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-liberation2, fonts-lato, fonts-league-spartan, fonts-comic-neue, fonts-roboto-slab")

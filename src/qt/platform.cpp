@@ -19,8 +19,8 @@ void prepareApplication(const Book& book)
                                             .arg(book.build.version.minor)
                                             .arg(book.build.version.revision));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/tirelou.ico")));
-    // The installed desktop entry's id: window managers tie the windows to it for
-    // their name and icon, as the Wayland app id and on X11.
+    // The installed desktop entry's id, by which a Wayland desktop ties the windows
+    // to the entry's name and icon; on X11 the entry names the window class instead.
     QGuiApplication::setDesktopFileName(QStringLiteral(TIRELOU_APP_ID));
     // The program ends only by its own rules, never because Qt saw no window left.
     QApplication::setQuitOnLastWindowClosed(false);

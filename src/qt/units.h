@@ -27,9 +27,12 @@ inline QColor toQColor(Colour colour) { return QColor(colour.red(), colour.green
 inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Sized in pixels at 96 dpi, so that text fits its controls whatever dpi the desktop reports.
+// Asks for the installed look-alike alone: named in the request, the absent family or
+// its substitutes would each have fontconfig sort every font for fallbacks, when the
+// fallbacks are only wanted for a character the look-alike lacks.
 inline QFont toQFont(const Font& font)
 {
-    QFont result(toQString(font.name));
+    QFont result(QFont::substitute(toQString(font.name)));
     result.setPixelSize(font.pixelSize());
     result.setWeight(font.weight >= Font::bold ? QFont::Bold : QFont::Normal);
     result.setItalic(font.italic);

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "first_paint.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <cstdio>
+
+namespace tirelou::benchmarks {
+
+PaintWatcher::PaintWatcher(Listener listener) : listener_(std::move(listener))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+PaintWatcher::~PaintWatcher()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool PaintWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        lastPainted_ = window;
+        if (listener_)
+            listener_(*window);
+    }
+    return false;
+}
+
+QuitAfterFirstPaint::QuitAfterFirstPaint(QString expectedWindow)
+    : watcher_([expected = std::move(expectedWindow), done = false](QWidget& window) mutable {
+          if (std::exchange(done, true))
+              return;
+          const bool expectedOne = expected.isEmpty() || window.objectName() == expected;
+          if (!expectedOne)
+              std::fprintf(stderr, "first window painted: %s, expected %s\n", qPrintable(window.objectName()),
+                           qPrintable(expected));
+          QMetaObject::invokeMethod(
+              QCoreApplication::instance(), [expectedOne] { QCoreApplication::exit(expectedOne ? 0 : 1); },
+              Qt::QueuedConnection);
+      })
+{
+}
+
+bool processUntilPainted(PaintWatcher& watcher, const QWidget* window)
+{
+    // Offscreen the paint comes within a round or two; an X server may take longer.
+    QElapsedTimer patience;
+    patience.start();
+    while (!watcher.painted(window)) {
+        if (patience.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+} // namespace tirelou::benchmarks

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "tirelou_book.h"
+
+#include <QMetaType>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(tirelou::WindowId)
+
+namespace tirelou::testing {
+
+// The book's windows built from their real descriptions by the Qt window system,
+// with no program behind them: nothing is loaded, shown or clicked.
+class BuiltWindows {
+public:
+    BuiltWindows() { system_.setEvents(events_); }
+
+    // The built window, or nullptr if the window system refused it.
+    qt::QtWindow* build(WindowId id)
+    {
+        const auto& windows = tirelouBook().windows;
+        const auto definition = std::find_if(windows.begin(), windows.end(),
+                                             [id](const WindowDefinition& window) { return window.id == id; });
+        if (definition == windows.end() || system_.create(id, *definition->description).failed()
+            || system_.build(id).failed())
+            return nullptr;
+        return system_.window(id);
+    }
+
+    qt::QtWindowSystem& system() { return system_; }
+
+private:
+    struct NoEvents final : WindowEvents {
+        void click(WindowId, std::string_view) override {}
+        bool keyPress(WindowId, char32_t) override { return true; }
+        void closed(WindowId) override {}
+    };
+
+    NoEvents events_;
+    qt::QtWindowSystem system_;
+};
+
+inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+inline QString windowName(WindowId id) { return toQString(nameOf(id)); }
+
+} // namespace tirelou::testing

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: its name, version and architecture, the files a desktop
+# needs, and the packages it needs at run time, including those the shared-library
+# scan cannot see: the platform plugins and the package of every font the program
+# puts in place of those its windows name.
+# cmake -DPACKAGE_DIR= -DPACKAGE= -DVERSION= -DAPP_ID= -DEXECUTABLE= -DICON_SIZES= -DFONTS_SOURCE= -P check_package.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+set(deb ${PACKAGE_DIR}/${PACKAGE}_${VERSION}_${arch}.deb)
+if(NOT EXISTS ${deb})
+  message(FATAL_ERROR "no package ${deb}")
+endif()
+
+function(field name out)
+  execute_process(COMMAND dpkg-deb -f ${deb} ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+field(Package package)
+field(Version version)
+field(Architecture architecture)
+field(Description description)
+field(Depends depends)
+expect_equal(Package "${package}" ${PACKAGE})
+expect_equal(Version "${version}" ${VERSION})
+expect_equal(Architecture "${architecture}" ${arch})
+expect_match("the description names the program" "${description}" "Tirelou")
+expect_match("the description names the program's language" "${description}" "français")
+
+# Depends: "name (>= version), name, ..."
+string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
+string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
+set(needed libqt6widgets6 qt6-qpa-plugins)
+file(STRINGS ${FONTS_SOURCE} substitutes REGEX "Substitute\\{fontNames::[A-Za-z]+, \"[^\"]+\"\\}")
+if(NOT substitutes)
+  message(FATAL_ERROR "no font substitutes found in ${FONTS_SOURCE}")
+endif()
+foreach(line IN LISTS substitutes)
+  string(REGEX REPLACE ".*, \"([^\"]+)\"\\}.*" "\\1" family "${line}")
+  execute_process(COMMAND fc-match -f "%{family}|%{file}" "${family}" OUTPUT_VARIABLE match
+    COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "|" ";" match "${match}")
+  list(GET match 0 found)
+  list(GET match 1 font_file)
+  expect_match("the font installed for ${family}" "${found}" "(^|,)${family}(,|$)")
+  execute_process(COMMAND dpkg-query -S ${font_file} OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  list(APPEND needed ${owner})
+endforeach()
+list(REMOVE_DUPLICATES needed)
+foreach(name IN LISTS needed)
+  if(NOT name IN_LIST depends_names)
+    message(SEND_ERROR "Depends lacks ${name}: ${depends}")
+  endif()
+endforeach()
+
+execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+set(files ./usr/bin/${EXECUTABLE} ./usr/share/applications/${APP_ID}.desktop
+  ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  ./usr/share/doc/${PACKAGE}/copyright)
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND files ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(file IN LISTS files)
+  expect_contains("the package" "${contents}" " ${file}\n")
+endforeach()

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded picture files as the program holds them: their structure read from
+// the bytes themselves, and what they decode to.
+#include "file_structure.h"
+
+#include "pictures/picture_table.h"
+#include "qt/picture_control.h"
+
+#include <QTest>
+
+#include <map>
+#include <string>
+
+using namespace tirelou;
+using namespace tirelou::testing;
+
+namespace {
+
+// What the first frame's graphic control extension declares transparent, and whether its pixels use it.
+enum class Transparency { None, MostPixels, Unused };
+
+QByteArray bytesOf(const PictureRow& row)
+{
+    return QByteArray(reinterpret_cast<const char*>(row.bytes.data()), qsizetype(row.bytes.size()));
+}
+
+qsizetype transparentPixels(const QImage& image)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) == 0;
+    return count;
+}
+
+void checkGif(const PictureRow& row, QSize size, int colours, const QList<int>& delays, Transparency transparency)
+{
+    const GifStructure gif = walkGif(row.bytes);
+    QCOMPARE(gif.signature, QByteArray("GIF89a"));
+    QCOMPARE(gif.screen, size);
+    QCOMPARE(gif.globalColours, colours);
+    QCOMPARE(gif.loopCount, std::optional<int>(0));
+    QList<int> frameDelays;
+    for (const GifFrame& frame : gif.frames) {
+        frameDelays.append(frame.delay);
+        QVERIFY(!frame.localColourTable);
+        QVERIFY(!frame.interlaced);
+    }
+    QCOMPARE(frameDelays, delays);
+
+    const GifFrame& first = gif.frames.front();
+    QCOMPARE(first.rect, QRect(QPoint(0, 0), size));
+    QCOMPARE(first.transparentIndex.has_value(), transparency != Transparency::None);
+    const QImage image = qt::PictureControl::decode(row.bytes);
+    const qsizetype transparent = transparentPixels(image);
+    if (transparency == Transparency::MostPixels)
+        QVERIFY2(transparent > image.width() * image.height() / 2,
+                 qPrintable(QString("%1 of %2 pixels transparent").arg(transparent).arg(image.width() * image.height())));
+    else
+        QCOMPARE(transparent, 0);
+}
+
+void checkJpeg(const PictureRow& row, QSize size)
+{
+    const JpegStructure jpeg = walkJpeg(row.bytes);
+    QVERIFY(jpeg.complete);
+    QVERIFY(jpeg.jfifFirst);
+    QVERIFY(jpeg.jfif);
+    QCOMPARE(QPoint(jpeg.jfif->majorVersion, jpeg.jfif->minorVersion), QPoint(1, 1));
+    QCOMPARE(jpeg.jfif->densityUnits, 1);
+    QCOMPARE(jpeg.jfif->density, QSize(72, 72));
+    QCOMPARE(jpeg.jfif->thumbnail, QSize(0, 0));
+    QCOMPARE(jpeg.frameMarkers, QList<int>{0xC0});
+    QCOMPARE(jpeg.precision, 8);
+    QCOMPARE(jpeg.size, size);
+    QCOMPARE(jpeg.components, (QList<JpegComponent>{{1, 1, 1}, {2, 1, 1}, {3, 1, 1}}));
+    QCOMPARE(jpeg.quantisationTables, (QList<int>{0, 1}));
+    QVERIFY(!jpeg.restartInterval);
+    QVERIFY2(row.bytes.size() >= 1600 && row.bytes.size() <= 13000, qPrintable(QString::number(row.bytes.size())));
+}
+
+QList<int> gifDelays(int frames, int delay, int lastDelay)
+{
+    QList<int> delays(frames, delay);
+    delays.back() = lastDelay;
+    return delays;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Transparency)
+
+class PictureFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachFileIsAsListed_data();
+    void eachFileIsAsListed();
+    void splashShowsTheBusFile();
+    void letterPicturesAreDistinct();
+};
+
+void PictureFiles::eachFileIsAsListed_data()
+{
+    QTest::addColumn<int>("row"); // of pictureTable
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<PictureFormat>("format");
+    // GIF only: the global colour table's entries, each frame's delay (cs), the first frame's transparency.
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QList<int>>("delays");
+    QTest::addColumn<Transparency>("transparency");
+
+    const QList<QSize> letterSizes{{84, 60},  {121, 96}, {95, 75},  {104, 109}, {113, 77}, {94, 94},  {88, 88},
+                                   {103, 69}, {95, 94},  {112, 139}, {124, 100}, {96, 111}, {102, 65}, {110, 83},
+                                   {102, 68}, {98, 90},  {109, 81}, {132, 99},  {123, 92}, {98, 114}, {35, 60},
+                                   {109, 88}, {131, 91}, {118, 76}, {104, 97},  {130, 87}};
+    struct GifFacts {
+        int colours;
+        QList<int> delays;
+        Transparency transparency;
+    };
+    const std::map<char, GifFacts> gifs{
+        {'A', {128, gifDelays(12, 15, 150), Transparency::None}},
+        {'C', {128, QList<int>(12, 10), Transparency::MostPixels}},
+        {'U', {32, QList<int>(8, 10), Transparency::Unused}},
+    };
+    for (int i = 0; i < int(pictureTable.size()); ++i) {
+        const PictureRow& row = pictureTable[i];
+        const char letter = row.letter ? row.letter : 'A'; // the splash shows the bus
+        const std::string tag = std::string(row.control) + " (" + std::string(nameOf(row.window)) + ")";
+        auto& data = QTest::newRow(tag.c_str()) << i << letterSizes[letter - 'A'];
+        if (auto found = gifs.find(letter); found != gifs.end()) {
+            const GifFacts& facts = found->second;
+            data << PictureFormat::Gif << facts.colours << facts.delays << facts.transparency;
+        } else {
+            data << PictureFormat::Jpeg << 0 << QList<int>{} << Transparency::None;
+        }
+    }
+}
+
+void PictureFiles::eachFileIsAsListed()
+{
+    QFETCH(int, row);
+    QFETCH(QSize, size);
+    QFETCH(PictureFormat, format);
+    QFETCH(int, colours);
+    QFETCH(QList<int>, delays);
+    QFETCH(Transparency, transparency);
+
+    const PictureRow& picture = pictureTable[std::size_t(row)];
+    QCOMPARE(QSize(picture.width, picture.height), size);
+    QCOMPARE(picture.format, format);
+    QCOMPARE(qt::PictureControl::decode(picture.bytes).size(), size);
+    if (format == PictureFormat::Gif)
+        checkGif(picture, size, colours, delays, transparency);
+    else
+        checkJpeg(picture, size);
+}
+
+void PictureFiles::splashShowsTheBusFile()
+{
+    QCOMPARE(bytesOf(pictureRow(WindowId::frmSplash, "Image1")), bytesOf(pictureRow(WindowId::frmAF, "imgA")));
+}
+
+void PictureFiles::letterPicturesAreDistinct()
+{
+    QStringList sameFiles;
+    for (const PictureRow& one : pictureTable)
+        for (const PictureRow& other : pictureTable)
+            if (one.letter && other.letter && one.letter < other.letter && bytesOf(one) == bytesOf(other))
+                sameFiles.append(QString("%1=%2").arg(one.letter).arg(other.letter));
+    QCOMPARE(sameFiles, QStringList{});
+}
+
+QTEST_MAIN(PictureFiles)
+#include "tst_pictures_files.moc"

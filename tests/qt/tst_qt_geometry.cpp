@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Twips become pixels: the client area, every control, a panel's own controls,
+// and where a window first opens.
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "test_windows.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <array>
+
+using namespace tirelou;
+using tirelou::qt::QtWindow;
+using tirelou::testing::RecordingEvents;
+
+Q_DECLARE_METATYPE(const tirelou::Form*)
+
+namespace {
+
+constexpr std::array panelControls{
+    Control{.name = "lblInPanel", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 300_tw, .width = 600_tw, .height = 225_tw, .tabIndex = 4},
+};
+
+// No two sizes alike, so a swapped width and height or a wrong divisor shows.
+constexpr std::array controls{
+    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
+            .left = 120_tw, .top = 90_tw, .width = 1215_tw, .height = 375_tw, .tabIndex = 0, .caption = "Aller"},
+    Control{.name = "txtWord", .kind = ControlKind::TextBox,
+            .left = 1500_tw, .top = 105_tw, .width = 1800_tw, .height = 345_tw, .tabIndex = 1},
+    Control{.name = "lblTitle", .kind = ControlKind::Label,
+            .left = 45_tw, .top = 600_tw, .width = 2400_tw, .height = 285_tw, .tabIndex = 2, .caption = "Titre"},
+    Control{.name = "imgNothing", .kind = ControlKind::Image,
+            .left = 3000_tw, .top = 600_tw, .width = 900_tw, .height = 660_tw, .stretch = true},
+    Control{.name = "fraPanel", .kind = ControlKind::Frame,
+            .left = 300_tw, .top = 1500_tw, .width = 2250_tw, .height = 1200_tw, .tabIndex = 3,
+            .controls = panelControls},
+};
+
+constexpr Form sizable{
+    .name = "frmSizable", .caption = "Fenêtre",
+    .clientLeft = 255_tw, .clientTop = 1410_tw, .clientWidth = 4500_tw, .clientHeight = 3000_tw,
+    .controls = controls,
+};
+
+constexpr Form fixedDialog{
+    .name = "frmFixed", .caption = "Dialogue", .borderStyle = BorderStyle::FixedDialog,
+    .clientWidth = 3600_tw, .clientHeight = 2250_tw,
+};
+
+constexpr Form noTitleBar{
+    .name = "frmBare", .borderStyle = BorderStyle::FixedDialog,
+    .controlBox = false, .maxButton = false, .minButton = false,
+    .startUpPosition = StartUpPosition::CenterScreen,
+    .clientWidth = 3000_tw, .clientHeight = 1500_tw,
+};
+
+} // namespace
+
+class GeometryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clientAreaIsTheDescribedSize_data();
+    void clientAreaIsTheDescribedSize();
+    void controlsArePlacedInPixelsInTheirContainer_data();
+    void controlsArePlacedInPixelsInTheirContainer();
+    void windowFirstOpensWhereDescribed_data();
+    void windowFirstOpensWhereDescribed();
+};
+
+void GeometryTest::clientAreaIsTheDescribedSize_data()
+{
+    QTest::addColumn<const Form*>("form");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QRect>("client"); // in the window
+
+    QTest::newRow("title bar, sizable: the window is its client") << &sizable << QSize(300, 200) << QRect(0, 0, 300, 200);
+    QTest::newRow("title bar, fixed dialog") << &fixedDialog << QSize(240, 150) << QRect(0, 0, 240, 150);
+    QTest::newRow("no title bar: a 3 px frame of its own around the client")
+        << &noTitleBar << QSize(206, 106) << QRect(3, 3, 200, 100);
+}
+
+void GeometryTest::clientAreaIsTheDescribedSize()
+{
+    QFETCH(const Form*, form);
+    QFETCH(QSize, windowSize);
+    QFETCH(QRect, client);
+
+    RecordingEvents events;
+    QtWindow window(WindowId::frmAF, *form, events);
+    window.build();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), windowSize);
+    QVERIFY(window.client());
+    QCOMPARE(window.client()->geometry(), client);
+}
+
+void GeometryTest::controlsArePlacedInPixelsInTheirContainer_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("push button") << "cmdGo" << "" << QRect(8, 6, 81, 25);
+    QTest::newRow("text box") << "txtWord" << "" << QRect(100, 7, 120, 23);
+    QTest::newRow("label without auto-size") << "lblTitle" << "" << QRect(3, 40, 160, 19);
+    QTest::newRow("stretched picture control") << "imgNothing" << "" << QRect(200, 40, 60, 44);
+    QTest::newRow("framed panel") << "fraPanel" << "" << QRect(20, 100, 150, 80);
+    QTest::newRow("panel's own control, relative to the panel") << "lblInPanel" << "fraPanel" << QRect(10, 20, 40, 15);
+}
+
+// An empty container name stands for the client area.
+void GeometryTest::controlsArePlacedInPixelsInTheirContainer()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+
+    RecordingEvents events;
+    QtWindow window(WindowId::frmAF, sizable, events);
+    window.build();
+    auto* widget = window.client()->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    if (container.isEmpty())
+        QCOMPARE(widget->parentWidget(), window.client());
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void GeometryTest::windowFirstOpensWhereDescribed_data()
+{
+    QTest::addColumn<const Form*>("form");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QPoint>("clientOnScreen"); // where not centred
+
+    QTest::newRow("at its stored client position") << &sizable << false << QPoint(17, 94);
+    QTest::newRow("centred on the screen") << &noTitleBar << true << QPoint();
+}
+
+void GeometryTest::windowFirstOpensWhereDescribed()
+{
+    QFETCH(const Form*, form);
+    QFETCH(bool, centred);
+    QFETCH(QPoint, clientOnScreen);
+
+    RecordingEvents events;
+    qt::QtWindowSystem system;
+    system.setEvents(events);
+    QVERIFY(!system.create(WindowId::frmAF, *form).failed());
+    QVERIFY(!system.build(WindowId::frmAF).failed());
+    QVERIFY(!system.show(WindowId::frmAF).failed());
+    QtWindow* window = system.window(WindowId::frmAF);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (centred)
+        QCOMPARE(window->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    else
+        QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), clientOnScreen);
+}
+
+QTEST_MAIN(GeometryTest)
+#include "tst_qt_geometry.moc"

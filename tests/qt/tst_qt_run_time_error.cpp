@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run-time error path on Qt: a failed call inside a handler reaches the
+// error reporter with its code and description, and the run ends with status 1.
+#include "qt/error_report.h"
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "shell/program.h"
+#include "test_windows.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+
+using namespace tirelou;
+using tirelou::qt::QtWindowSystem;
+
+namespace {
+
+constexpr std::array controls{
+    Control{.name = "lblTitle", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
+    Control{.name = "txtWord", .kind = ControlKind::TextBox,
+            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 345_tw, .tabIndex = 1},
+    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
+            .left = 150_tw, .top = 1200_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 2, .caption = "Aller"},
+    Control{.name = "imgPicture", .kind = ControlKind::Image,
+            .left = 1800_tw, .top = 150_tw, .width = 900_tw, .height = 900_tw, .stretch = true},
+};
+
+constexpr Form form{.name = "frmStart", .caption = "Départ",
+                    .clientWidth = 3000_tw, .clientHeight = 1800_tw, .controls = controls};
+
+// The start window's Load, each a call the window system answers.
+struct Load {
+    LoadHandler handler = nullptr;
+};
+
+void captionOnLabel(Program& program) { program.setCaption(WindowId::frmSplash, "lblTitle", "Bonjour"); }
+void captionOnMissingControl(Program& program) { program.setCaption(WindowId::frmSplash, "lblAbsent", "Bonjour"); }
+void textOnLabel(Program& program) { program.setText(WindowId::frmSplash, "lblTitle", "Bonjour"); }
+void captionOnTextBox(Program& program) { program.setCaption(WindowId::frmSplash, "txtWord", "Bonjour"); }
+void visibleOnButton(Program& program) { program.setVisible(WindowId::frmSplash, "cmdGo", false); }
+void textOnPicture(Program& program) { program.setText(WindowId::frmSplash, "imgPicture", "Bonjour"); }
+
+void goClicked(Program& program, const ClickEvent&) { program.setText(WindowId::frmSplash, "txtAbsent", "Bonjour"); }
+constexpr std::array clicks{ClickBinding{"cmdGo", goClicked}};
+
+// Every window of the set shares the one description; only the start window is ever opened.
+Book bookStartingWith(LoadHandler load)
+{
+    Book book{buildProperties, {}};
+    for (std::size_t i = 0; i < windowCount; ++i)
+        book.windows[i] = {.id = WindowId(i), .description = &form};
+    book.windows.front().load = load;
+    book.windows.front().clicks = clicks;
+    return book;
+}
+
+// One run of the program on the Qt window system, every call and report recorded.
+struct Run {
+    explicit Run(LoadHandler load, const QString& failingCall = {}, RunTimeError failure = {})
+        : book(bookStartingWith(load)), program(book, system)
+    {
+        system.setEvents(program);
+        system.setErrorReporter([this](const RunTimeError& error) { reported.append(error); });
+        system.setFaultInjector([this, failingCall, failure](const std::string& call) -> std::optional<RunTimeError> {
+            calls.append(QString::fromStdString(call));
+            if (QString::fromStdString(call) == failingCall)
+                return failure;
+            return std::nullopt;
+        });
+    }
+    ~Run() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    Book book;
+    QtWindowSystem system;
+    Program program;
+    QStringList calls;
+    QList<RunTimeError> reported;
+};
+
+constexpr int stillRunning = -1;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Load)
+
+class RunTimeErrorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedCallIsReportedAndEndsTheRun_data();
+    void failedCallIsReportedAndEndsTheRun();
+    void failedCallInAClickHandlerEndsTheRun();
+};
+
+void RunTimeErrorTest::failedCallIsReportedAndEndsTheRun_data()
+{
+    QTest::addColumn<Load>("load");
+    QTest::addColumn<QString>("failingCall"); // fails as out of memory; empty: the window system's own answers
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("report"); // empty: none
+    QTest::addColumn<int>("exitStatus");
+
+    const QStringList opening{"create frmSplash", "build frmSplash"};
+    const QString objectRequired = "Erreur d'exécution '424' :\n\nObjet requis";
+    const QString notSupported = "Erreur d'exécution '438' :\n\nPropriété ou méthode non gérée par cet objet";
+    const QString outOfMemory = "Erreur d'exécution '7' :\n\nMémoire insuffisante";
+
+    QTest::newRow("no failure: nothing reported, the run goes on")
+        << Load{captionOnLabel} << ""
+        << opening + QStringList{"setCaption frmSplash lblTitle Bonjour", "show frmSplash"} << "" << stillRunning;
+    QTest::newRow("showing the start window fails")
+        << Load{} << "show frmSplash" << opening + QStringList{"show frmSplash"} << outOfMemory << 1;
+    QTest::newRow("Load: a caption fails, the window is never shown")
+        << Load{captionOnLabel} << "setCaption frmSplash lblTitle Bonjour"
+        << opening + QStringList{"setCaption frmSplash lblTitle Bonjour"} << outOfMemory << 1;
+    QTest::newRow("Load: a caption on a control that does not exist")
+        << Load{captionOnMissingControl} << "" << opening + QStringList{"setCaption frmSplash lblAbsent Bonjour"}
+        << objectRequired << 1;
+    QTest::newRow("Load: a text on a label") << Load{textOnLabel} << ""
+                                             << opening + QStringList{"setText frmSplash lblTitle Bonjour"}
+                                             << notSupported << 1;
+    QTest::newRow("Load: a caption on a text box") << Load{captionOnTextBox} << ""
+                                                   << opening + QStringList{"setCaption frmSplash txtWord Bonjour"}
+                                                   << notSupported << 1;
+    QTest::newRow("Load: hiding a push button") << Load{visibleOnButton} << ""
+                                                << opening + QStringList{"setVisible frmSplash cmdGo 0"}
+                                                << notSupported << 1;
+    QTest::newRow("Load: a text on a picture") << Load{textOnPicture} << ""
+                                               << opening + QStringList{"setText frmSplash imgPicture Bonjour"}
+                                               << notSupported << 1;
+}
+
+void RunTimeErrorTest::failedCallIsReportedAndEndsTheRun()
+{
+    QFETCH(Load, load);
+    QFETCH(QString, failingCall);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, report);
+    QFETCH(int, exitStatus);
+
+    Run run(load.handler, failingCall, errors::outOfMemory());
+    run.program.start();
+    QCOMPARE(run.calls, calls);
+    QStringList reports;
+    for (const RunTimeError& error : run.reported)
+        reports.append(qt::runTimeErrorText(error));
+    QCOMPARE(reports, report.isEmpty() ? QStringList{} : QStringList{report});
+    QCOMPARE(run.system.exitStatus().value_or(stillRunning), exitStatus);
+    QCOMPARE(run.program.ended(), exitStatus != stillRunning);
+    // An ended run leaves no window behind; a running one shows its start window.
+    qt::QtWindow* start = run.system.window(WindowId::frmSplash);
+    QCOMPARE(start && start->isVisible(), exitStatus == stillRunning);
+}
+
+// The click comes from the real push button; the report is the handler's failed call.
+void RunTimeErrorTest::failedCallInAClickHandlerEndsTheRun()
+{
+    Run run(nullptr);
+    run.program.start();
+    qt::QtWindow* start = run.system.window(WindowId::frmSplash);
+    QVERIFY(start);
+    QVERIFY(testing::showActive(*start));
+    auto* button = start->client()->findChild<QPushButton*>("cmdGo");
+    QVERIFY(button);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(run.reported.size(), 1);
+    QCOMPARE(run.reported.front().code, 424);
+    QCOMPARE(qt::runTimeErrorText(run.reported.front()), QString("Erreur d'exécution '424' :\n\nObjet requis"));
+    QCOMPARE(run.system.exitStatus(), std::optional<int>(1));
+    QVERIFY(!run.system.window(WindowId::frmSplash));
+    QCOMPARE(run.calls.last(), QString("setText frmSplash txtAbsent Bonjour"));
+}
+
+QTEST_MAIN(RunTimeErrorTest)
+#include "tst_qt_run_time_error.moc"

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book_rules.h"
+
+#include "pages/page_controls.h"
+#include "pages/page_table.h"
+#include "qt/units.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace tirelou::reliability {
+namespace {
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
+    return "{" + text + "}";
+}
+
+const LetterRow* selectedLetter(const TappedEvent& event)
+{
+    if (event.kind != TappedEvent::Kind::Click)
+        return nullptr;
+    for (const LetterRow& row : lettersOf(event.window))
+        if (row.button == event.control)
+            return &row;
+    return nullptr;
+}
+
+QString wordOf(const qt::QtWindow& page)
+{
+    const auto* field = page.client()->findChild<QLineEdit*>(qt::toQString(wordFieldName));
+    return field ? field->text() : QString();
+}
+
+} // namespace
+
+std::vector<std::string> BookRules::check(const WatchedRun& run)
+{
+    std::vector<std::string> broken;
+    const std::span<const TappedEvent> events = std::span(run.events()).subspan(eventsSeen_);
+    eventsSeen_ = run.events().size();
+    if (ended_)
+        return broken;
+
+    std::array<bool, windowCount> selectedNow{};
+    for (const TappedEvent& event : events) {
+        if (const LetterRow* letter = selectedLetter(event)) {
+            selections_[indexOf(event.window)] = Selection{letter, event.picturesBefore};
+            selectedNow[indexOf(event.window)] = true;
+        }
+    }
+
+    if (run.program().ended()) {
+        ended_ = true;
+        checkEnd(run, events, broken);
+        return broken;
+    }
+    for (const TappedEvent& event : events)
+        if (event.endsTheRun())
+            broken.push_back(event.text() + " did not end the run");
+    checkWindows(run, broken);
+    for (const PageRow& page : pageTable)
+        checkPage(run, page.page, selectedNow[indexOf(page.page)], broken);
+    return broken;
+}
+
+void BookRules::checkEnd(const WatchedRun& run, std::span<const TappedEvent> events, std::vector<std::string>& broken) const
+{
+    if (run.reported())
+        broken.push_back("run-time error " + std::to_string(run.reported()->code) + " reported: "
+                         + run.reported()->description);
+    if (events.empty() || !events.back().endsTheRun())
+        broken.push_back("the run ended after " + (events.empty() ? std::string("no event") : events.back().text())
+                         + ", which does not end it");
+    for (const TappedEvent& event : events.first(events.empty() ? 0 : events.size() - 1))
+        if (event.endsTheRun())
+            broken.push_back(event.text() + " did not end the run at once");
+    if (run.exitStatus() != 0)
+        broken.push_back("exit status " + std::to_string(run.exitStatus().value_or(-1)) + ", expected 0");
+    for (std::size_t i = 0; i < windowCount; ++i)
+        if (run.window(static_cast<WindowId>(i)))
+            broken.push_back(std::string(windowNames[i]) + " is still there after the end");
+}
+
+void BookRules::checkWindows(const WatchedRun& run, std::vector<std::string>& broken) const
+{
+    std::vector<std::string> visible;
+    for (std::size_t i = 0; i < windowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        const WindowState& state = run.program().windows().state(id);
+        const std::string name(windowNames[i]);
+        const qt::QtWindow* window = run.window(id);
+        if (state.visible)
+            visible.push_back(name);
+        if (state.visible && !state.loaded)
+            broken.push_back(name + " is visible but not loaded");
+        if (state.loaded && !state.instance)
+            broken.push_back(name + " is loaded without an instance");
+        if (state.loaded != (window != nullptr))
+            broken.push_back(name + (state.loaded ? " is loaded but has no window" : " has a window but is not loaded"));
+        if (window && window->isVisible() != state.visible)
+            broken.push_back(name + (state.visible ? " is visible but its window is hidden" : " is hidden but its window is on the screen"));
+    }
+    if (visible.size() != 1)
+        broken.push_back(std::to_string(visible.size()) + " windows visible: " + joined(visible));
+}
+
+void BookRules::checkPage(const WatchedRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken)
+{
+    const qt::QtWindow* window = run.window(page);
+    if (!window || !window->client())
+        return;
+    const std::string name(nameOf(page));
+    const PageState now{shownPictures(*window), wordOf(*window)};
+    const std::optional<Selection>& selection = selections_[indexOf(page)];
+
+    const bool allowed = [&] {
+        if (!selection)
+            return now.pictures.empty();
+        const std::string picture(selection->letter->picture);
+        if (now.pictures == std::vector{picture})
+            return true;
+        if (selection->letter->hidesOtherPictures)
+            return false;
+        std::vector<std::string> kept = selection->picturesBefore;
+        if (std::find(kept.begin(), kept.end(), picture) == kept.end())
+            kept.push_back(picture);
+        std::sort(kept.begin(), kept.end());
+        return kept.size() == 2 && now.pictures == kept;
+    }();
+    if (!allowed)
+        broken.push_back(name + " shows " + joined(now.pictures) + " after "
+                         + (selection ? "letter " + std::string(1, selection->letter->letter) + " (before it: "
+                                            + joined(selection->picturesBefore) + ")"
+                                      : std::string("no letter")));
+
+    if (selectedNow && now.word != qt::toQString(selection->letter->word))
+        broken.push_back(name + ": letter " + std::string(1, selection->letter->letter) + " wrote \""
+                         + now.word.toStdString() + "\"");
+
+    std::optional<PageState>& before = pages_[indexOf(page)];
+    if (before && !window->isVisible() && (before->pictures != now.pictures || before->word != now.word))
+        broken.push_back("hidden " + name + " changed from " + joined(before->pictures) + " \"" + before->word.toStdString()
+                         + "\" to " + joined(now.pictures) + " \"" + now.word.toStdString() + "\"");
+    before = now;
+}
+
+} // namespace tirelou::reliability

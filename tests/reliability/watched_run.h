@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "shell/program.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tirelou::reliability {
+
+// An event the window system handed to the program while the run was going on.
+struct TappedEvent {
+    enum class Kind { Click, Key, Close };
+    Kind kind;
+    WindowId window;
+    std::string control;       // clicks
+    char32_t character = 0;    // keys
+    // The pictures shown on the window just before the program saw the event.
+    std::vector<std::string> picturesBefore;
+
+    std::string text() const; // "click frmAF cmdB", "key frmSplash U+0061", "close frmGL"
+    // The events by which a run may end: a character on the splash, Quitter, a close.
+    bool endsTheRun() const;
+};
+
+// One run of the real book on the Qt window system, with a tap between the two:
+// every call the program makes and every event it is handed is noted, so that a
+// test can tell what happened and what ended the run. It starts at once.
+class WatchedRun final : public WindowEvents {
+public:
+    // Asked about every call from start-up on; the error it answers is the call's.
+    using Fault = std::function<std::optional<RunTimeError>(const std::string& call)>;
+
+    explicit WatchedRun(Fault fault = {});
+    ~WatchedRun() override;
+
+    const Program& program() const { return program_; }
+    Program& program() { return program_; }
+    qt::QtWindow* window(WindowId id) const { return windows_.window(id); }
+    qt::QtWindow* visibleWindow() const;
+    std::optional<int> exitStatus() const { return windows_.exitStatus(); }
+    const std::optional<RunTimeError>& reported() const { return reported_; }
+
+    // The window system's calls in order, as it words them, and "report <code>" for a report.
+    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<TappedEvent>& events() const { return events_; }
+
+    void click(WindowId window, std::string_view control) override;
+    bool keyPress(WindowId window, char32_t character) override;
+    void closed(WindowId window) override;
+
+private:
+    void tap(TappedEvent event);
+
+    qt::QtWindowSystem windows_;
+    Program program_;
+    std::vector<std::string> calls_;
+    std::vector<TappedEvent> events_;
+    std::optional<RunTimeError> reported_;
+};
+
+// The names of the picture controls shown on a window (not hidden), sorted.
+std::vector<std::string> shownPictures(const qt::QtWindow& window);
+
+} // namespace tirelou::reliability
