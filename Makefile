@@ -27,6 +27,11 @@ test: build
 package: build
 	@cd build && cpack
 
+# Tirelou against a bare Qt window, offscreen and on Xvfb: writes docs/performance.md.
+.PHONY: bench
+bench: build
+	@benchmarks/run-benchmarks build
+
 # For contributors: re-render the committed pictures from their sources in art/.
 pictures:
 	@scripts/install-deps --art

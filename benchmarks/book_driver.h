@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "first_paint.h"
+#include "paint_watcher.h"
 
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"

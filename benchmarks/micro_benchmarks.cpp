@@ -4,12 +4,13 @@
 // and next-page with the paint each causes, and decoding each picture.
 #include "book_driver.h"
 
-#include "pages/page_table.h"
 #include "pages/page_controls.h"
+#include "pages/page_table.h"
 #include "pictures/picture_table.h"
 #include "qt/picture_control.h"
 #include "qt/platform.h"
 #include "qt/qt_window.h"
+#include "qt/units.h"
 #include "tirelou_book.h"
 
 #include <benchmark/benchmark.h>
@@ -114,8 +115,8 @@ void selectLetter(benchmark::State& state, WindowId page)
             return fail(state, "clicking " + std::string(letter.button) + " did not repaint " + nameString(page));
     }
     const LetterRow& last = letters[(next - 1) % letters.size()];
-    auto* word = book.window(page)->client()->findChild<QLineEdit*>(QString::fromUtf8(wordFieldName.data()));
-    if (!word || word->text() != QString::fromUtf8(last.word.data(), qsizetype(last.word.size())))
+    auto* word = book.window(page)->client()->findChild<QLineEdit*>(qt::toQString(wordFieldName));
+    if (!word || word->text() != qt::toQString(last.word))
         fail(state, "the word field does not show " + std::string(last.word));
 }
 

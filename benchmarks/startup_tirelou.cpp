@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tirelou's own start-up, as src/qt/platform.cpp runs it, ending once the splash's
 // first paint has reached the screen. With --peak-memory it then prints its VmHWM.
-#include "first_paint.h"
+#include "paint_watcher.h"
 #include "peak_memory.h"
 
 #include "qt/platform.h"

@@ -7,7 +7,6 @@
 #include "units.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace tirelou::qt {
 
@@ -18,7 +17,6 @@ void prepareApplication(const Book& book)
                                             .arg(book.build.version.major)
                                             .arg(book.build.version.minor)
                                             .arg(book.build.version.revision));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/tirelou.ico")));
     // The installed desktop entry's id, by which a Wayland desktop ties the windows
     // to the entry's name and icon; on X11 the entry names the window class instead.
     QGuiApplication::setDesktopFileName(QStringLiteral(TIRELOU_APP_ID));

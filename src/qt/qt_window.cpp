@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -40,6 +41,13 @@ bool yieldsCharacter(const QKeyEvent& key)
     return !(enter && qobject_cast<QPushButton*>(QApplication::focusWidget()));
 }
 
+// The icon's three images, read once, when the first window that shows it is created.
+const QIcon& applicationIcon()
+{
+    static const QIcon icon(QStringLiteral(":/icon/tirelou.ico"));
+    return icon;
+}
+
 } // namespace
 
 QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
@@ -47,6 +55,9 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
 {
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
+    // Only a sizable frame shows the window icon; the splash, which has none, starts without reading it.
+    if (description.borderStyle != BorderStyle::FixedDialog)
+        setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 

@@ -20,7 +20,6 @@ void tst_application_identity::namesItselfAsInstalled()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(INSTALLED_DESKTOP_ID));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(PROJECT_NAME));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
-    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(tst_application_identity)

@@ -77,7 +77,7 @@ int colourTableEntries(int packed) { return 1 << ((packed & 7) + 1); }
 constexpr int gifExtension = 0x21, gifImage = 0x2C, gifTrailer = 0x3B;
 constexpr int graphicControl = 0xF9, application = 0xFF;
 
-// Frames without headers (SOF0..SOF15): C4, C8 and CC are DHT, JPG and DAC.
+// Start-of-frame markers SOF0..SOF15; C4, C8 and CC among them are DHT, JPG and DAC.
 bool isFrameMarker(int marker) { return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC; }
 
 constexpr int soi = 0xD8, eoi = 0xD9, sos = 0xDA, dqt = 0xDB, dri = 0xDD, app0 = 0xE0;

@@ -94,7 +94,8 @@ void FramesTest::frameFollowsTheDescription()
     if (fixedSize)
         QCOMPARE(window.maximumSize(), window.size());
     QCOMPARE(window.windowTitle(), qt::toQString(form->caption));
-    QVERIFY(!window.windowIcon().isNull());
+    // A fixed dialog frame shows no window icon; a sizable one shows the application's.
+    QCOMPARE(window.windowIcon().isNull(), fixedSize);
 }
 
 // Its three outer rings are frame, the fourth already the client's colour, on every side.

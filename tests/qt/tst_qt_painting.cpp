@@ -27,6 +27,7 @@ constexpr Colour panelChildColour = Colour::rgb(0xFFFF00);
 constexpr Colour ignoredButtonColour = Colour::rgb(0xFF00FF);
 constexpr QRgb underButton = 0xFF0000FF;
 constexpr QRgb opaqueHalf = 0xFFFF8000;
+constexpr QRgb behindTransparent = 0xFF00FF80;
 constexpr QRgb hidden = 0xFF800080;
 constexpr QRgb upper = 0xFF00FFFF;
 constexpr QRgb lower = 0xFFFF0000;
@@ -37,6 +38,7 @@ const Form& paintedForm()
     static const QByteArray blue = gif89a({solidIndexedImage({30, 30}, underButton)});
     static const QByteArray halfTransparent =
         gif89a({indexedImage({20, 20}, {opaqueHalf, qRgba(0, 0, 0, 0)}, [](int x, int) { return x < 10 ? 0 : 1; })});
+    static const QByteArray behind = gif89a({solidIndexedImage({10, 20}, behindTransparent)});
     static const QByteArray purple = gif89a({solidIndexedImage({20, 20}, hidden)});
     static const QByteArray cyan = gif89a({solidIndexedImage({30, 30}, upper)});
     static const QByteArray red = gif89a({solidIndexedImage({30, 30}, lower)});
@@ -66,6 +68,8 @@ const Form& paintedForm()
                 .left = 300_tw, .top = 225_tw, .width = 450_tw, .height = 450_tw, .picture = bytesOf(blue)},
         Control{.name = "imgHalfTransparent", .kind = ControlKind::Image,
                 .left = 1200_tw, .top = 750_tw, .width = 300_tw, .height = 300_tw, .picture = bytesOf(halfTransparent)},
+        Control{.name = "imgBehindTransparent", .kind = ControlKind::Image,
+                .left = 1425_tw, .top = 750_tw, .width = 150_tw, .height = 300_tw, .picture = bytesOf(behind)},
         Control{.name = "imgHidden", .kind = ControlKind::Image,
                 .left = 1650_tw, .top = 750_tw, .width = 300_tw, .height = 300_tw, .visible = false,
                 .picture = bytesOf(purple)},
@@ -136,7 +140,8 @@ void PaintingTest::eachPointShowsWhatIsOnTop_data()
     QTest::newRow("panel's control: clipped at the panel's edge") << QPoint(75, 65) << window;
     QTest::newRow("picture under a button: seen beside the button") << QPoint(45, 35) << QColor(underButton);
     QTest::newRow("GIF: opaque pixel") << QPoint(85, 60) << QColor(opaqueHalf);
-    QTest::newRow("GIF: transparent pixel shows the window") << QPoint(95, 60) << window;
+    QTest::newRow("GIF: transparent pixel shows the window") << QPoint(92, 60) << window;
+    QTest::newRow("GIF: transparent pixel shows the picture under it") << QPoint(97, 60) << QColor(behindTransparent);
     QTest::newRow("hidden picture covers nothing") << QPoint(120, 60) << window;
     QTest::newRow("overlapping pictures: the earlier on top") << QPoint(160, 70) << QColor(upper);
     QTest::newRow("overlapping pictures: the later beyond it") << QPoint(180, 90) << QColor(lower);

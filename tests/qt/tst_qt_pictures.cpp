@@ -103,7 +103,9 @@ void PicturesTest::pictureTakesItsOwnSizeOrStretches_data()
         << gif89a({indexedImage({40, 40}, {red, green}, [](int x, int) { return x < 20 ? 0 : 1; })}) << true
         << QRect(100, 10, 20, 20) << QRect(100, 10, 20, 20) << Probes{{{104, 15}, red}, {{116, 15}, green}};
     QTest::newRow("animated GIF: its first frame")
-        << gif89a({solidIndexedImage({10, 10}, red), solidIndexedImage({10, 10}, green)}) << false
+        << gif89a({indexedImage({10, 10}, {red, green}, [](int, int) { return 0; }),
+                    indexedImage({10, 10}, {red, green}, [](int, int) { return 1; })})
+        << false
         << QRect(10, 10, 10, 10) << QRect(10, 10, 10, 10) << Probes{{{15, 15}, red}};
 }
 

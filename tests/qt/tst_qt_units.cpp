@@ -95,24 +95,26 @@ void UnitsTest::builtFontsAreSizedInPixels()
 
 void UnitsTest::fontNamesResolveToInstalledLookAlikes_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("family");
 
-    QTest::newRow("Arial") << qt::toQString(fontNames::arial) << "Liberation Sans";
-    QTest::newRow("AvantGarde") << qt::toQString(fontNames::avantGarde) << "Lato";
-    QTest::newRow("BankGothic") << qt::toQString(fontNames::bankGothic) << "League Spartan";
-    QTest::newRow("Comic Sans") << qt::toQString(fontNames::comicSans) << "Comic Neue";
-    QTest::newRow("Kabel") << qt::toQString(fontNames::kabel) << "League Spartan";
-    QTest::newRow("Serifa") << qt::toQString(fontNames::serifa) << "Roboto Slab";
+    const auto utf8 = [](std::string_view name) { return QByteArray(name.data(), qsizetype(name.size())); };
+    QTest::newRow("Arial") << utf8(fontNames::arial) << "Liberation Sans";
+    QTest::newRow("AvantGarde") << utf8(fontNames::avantGarde) << "Lato";
+    QTest::newRow("BankGothic") << utf8(fontNames::bankGothic) << "League Spartan";
+    QTest::newRow("Comic Sans") << utf8(fontNames::comicSans) << "Comic Neue";
+    QTest::newRow("Kabel") << utf8(fontNames::kabel) << "League Spartan";
+    QTest::newRow("Serifa") << utf8(fontNames::serifa) << "Roboto Slab";
 }
 
 // The family actually drawn with, not the one asked for.
 void UnitsTest::fontNamesResolveToInstalledLookAlikes()
 {
-    QFETCH(QString, name);
+    QFETCH(QByteArray, name);
     QFETCH(QString, family);
 
-    QCOMPARE(QFontInfo(QFont(name)).family(), family);
+    const Font font{.name = std::string_view(name.constData(), std::size_t(name.size())), .size = points(12)};
+    QCOMPARE(QFontInfo(qt::toQFont(font)).family(), family);
 }
 
 void UnitsTest::coloursAreReadWithRedInTheLowByte_data()

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QPixmapCache>
+
+#include <malloc.h>
 
 #include <iostream>
 #include <map>
@@ -24,8 +27,9 @@ namespace {
 
 struct Options {
     std::uint64_t seed = 1;
-    long events = 20000;
-    long maxRssGrowthKb = -1; // negative: memory not checked
+    long events = 0;
+    long maxHeapGrowthKb = -1; // negative: memory not checked
+    long maxRssGrowthKb = -1;
 };
 
 Options parse(const QStringList& arguments)
@@ -35,14 +39,15 @@ Options parse(const QStringList& arguments)
     parser.addHelpOption();
     const QCommandLineOption seed("seed", "The random user's seed.", "number", "1");
     const QCommandLineOption events("events", "How many events to send.", "count", "20000");
-    const QCommandLineOption rss("max-rss-growth-kb",
-                                 "Fail when the resident size grows by more than this from the first tenth of the "
-                                 "events to the end.",
-                                 "kB");
-    parser.addOptions({seed, events, rss});
+    const QCommandLineOption heap("max-heap-growth-kb",
+                                  "Fail when the heap in use grows by more than this from the first tenth of the "
+                                  "events to the end. Turns off Qt's pixmap cache (see docs/reliability.md).",
+                                  "kB");
+    const QCommandLineOption rss("max-rss-growth-kb", "The same for the resident size.", "kB");
+    parser.addOptions({seed, events, heap, rss});
     parser.process(arguments);
-    return {parser.value(seed).toULongLong(), parser.value(events).toLong(),
-            parser.isSet(rss) ? parser.value(rss).toLong() : -1};
+    const auto limit = [&](const QCommandLineOption& option) { return parser.isSet(option) ? parser.value(option).toLong() : -1; };
+    return {parser.value(seed).toULongLong(), parser.value(events).toLong(), limit(heap), limit(rss)};
 }
 
 long residentKb()
@@ -56,6 +61,14 @@ long residentKb()
     return -1;
 }
 
+long heapInUseKb() { return long(mallinfo2().uordblks / 1024); }
+
+struct Memory {
+    long rss;
+    long heap;
+};
+Memory measure() { return {residentKb(), heapInUseKb()}; }
+
 // What the event left behind is done before the rules are checked, as between two real events.
 void settle()
 {
@@ -65,8 +78,9 @@ void settle()
 
 std::string endOf(const WatchedRun& run)
 {
-    const TappedEvent& last = run.events().back();
-    switch (last.kind) {
+    if (!run.program().ended())
+        return "the end of the budget";
+    switch (run.events().back().kind) {
     case TappedEvent::Kind::Key: return "a key on the splash";
     case TappedEvent::Kind::Close: return "a close";
     case TappedEvent::Kind::Click: break;
@@ -86,6 +100,14 @@ void printFailure(const Options& options, long event, const std::vector<std::str
         std::cerr << "  " << line << '\n';
 }
 
+bool grewTooMuch(const char* what, long before, long after, long limit)
+{
+    if (limit < 0 || after - before <= limit)
+        return false;
+    std::cerr << "random_input: the " << what << " grew by " << after - before << " kB, more than " << limit << " kB\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,21 +117,28 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     qt::prepareApplication(tirelouBook());
     const Options options = parse(application.arguments());
+    // Qt 6.4's pixmap cache never forgets the keys of pixmaps it has dropped, and the
+    // style keys its button pixmaps by palette, which every new window has afresh:
+    // thousands of runs in one process grow it by some kilobytes a run. One run of
+    // the program creates each window once, so only this soak sees it; without the
+    // cache the heap measures the book alone.
+    if (options.maxHeapGrowthKb >= 0)
+        QPixmapCache::setCacheLimit(0);
 
     RandomUser user(options.seed);
     long event = 0;
     long runs = 0;
     std::map<std::string, long> ends;
     std::array<long, windowCount> reached{};
-    long rssWarm = -1;
-    const long rssStart = residentKb();
+    const Memory start = measure();
+    std::optional<Memory> warm;
 
     while (event < options.events) {
         auto run = std::make_unique<WatchedRun>();
         BookRules rules;
         std::vector<std::string> runLog{"start-up"};
         ++runs;
-        for (bool broke = false; !broke;) {
+        while (true) {
             const std::vector<std::string> broken = rules.check(*run);
             if (!broken.empty()) {
                 printFailure(options, event, broken, runLog);
@@ -123,20 +152,19 @@ int main(int argc, char** argv)
         }
         for (std::size_t i = 0; i < windowCount; ++i)
             reached[i] += run->program().windows().state(static_cast<WindowId>(i)).instance ? 1 : 0;
-        ++ends[run->program().ended() ? endOf(*run) : "the end of the budget"];
+        ++ends[endOf(*run)];
         user.newRun();
         run.reset();
         if (const auto left = QApplication::allWidgets(); !left.isEmpty()) {
             std::cerr << "random_input: seed " << options.seed << ", event " << event << ": " << left.size()
-                      << " widgets left after the run, the first " << left.front()->metaObject()->className() << ' '
-                      << left.front()->objectName().toStdString() << '\n';
+                      << " widgets outlive their run, among them a " << left.front()->metaObject()->className() << '\n';
             return 1;
         }
-        if (rssWarm < 0 && event >= options.events / 10)
-            rssWarm = residentKb();
+        if (!warm && event >= options.events / 10)
+            warm = measure();
     }
 
-    const long rssEnd = residentKb();
+    const Memory end = measure();
     std::cout << "seed " << options.seed << ": " << event << " events in " << runs << " runs\n  ended by:";
     for (const auto& [how, count] : ends)
         std::cout << ' ' << how << ' ' << count << ';';
@@ -146,12 +174,10 @@ int main(int argc, char** argv)
     std::cout << "\n  events:";
     for (const auto& [kind, count] : user.tally())
         std::cout << ' ' << kind << ' ' << count << ';';
-    std::cout << "\n  VmRSS: " << rssStart << " kB at the start, " << rssWarm << " kB after a tenth of the events, "
-              << rssEnd << " kB at the end\n";
-    if (options.maxRssGrowthKb >= 0 && rssEnd - rssWarm > options.maxRssGrowthKb) {
-        std::cerr << "random_input: the resident size grew by " << rssEnd - rssWarm << " kB, more than "
-                  << options.maxRssGrowthKb << " kB\n";
-        return 1;
-    }
-    return 0;
+    std::cout << "\n  VmRSS " << start.rss << " kB at the start, " << warm->rss << " kB after a tenth of the events, "
+              << end.rss << " kB at the end; heap in use " << start.heap << ", " << warm->heap << ", " << end.heap
+              << " kB\n";
+    const bool grew = grewTooMuch("heap in use", warm->heap, end.heap, options.maxHeapGrowthKb)
+                    | grewTooMuch("resident size", warm->rss, end.rss, options.maxRssGrowthKb);
+    return grew ? 1 : 0;
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "first_paint.h"
+#include "paint_watcher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <cstdio>
+#include <utility>
 
 namespace tirelou::benchmarks {
 

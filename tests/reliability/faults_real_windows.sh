@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Faults in the real process on a real X server: faulty_tirelou is started with
+# one call made to fail, the book is driven with the mouse and keyboard up to that
+# call, and the process must print the report, end with status 1 on its own, and
+# make no call after the failing one. Usage: faults_real_windows.sh path/to/faulty_tirelou
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/../x11/desktop_session.sh"
+start_session
+
+declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]="Propriété ou méthode non gérée par cet objet")
+
+# What the user does up to the failing call, then the call and the code it fails with.
+cases=(
+  "none|show frmSplash|7"
+  "none|setCaption frmSplash lblProductName Tirelou|438"
+  "entrer|build frmAF|7"
+  "entrer|hide frmSplash|424"
+  "entrer letter|setText frmAF txtMot Autobus|438"
+  "entrer next|show frmGL|424"
+  "key|unload frmSplash|7"
+)
+
+entrer() { click_at "$(wait_window tirelou --class)" 79 251; }
+letter() { click_at "$(wait_window '^A-F$')" 40 180; }   # A
+next() { click_at "$(wait_window '^A-F$')" 288 216; }    # Prochaine page
+key() {
+  local splash
+  splash=$(wait_window tirelou --class)
+  wait_focus "$splash" || fail "the splash does not take the keyboard focus"
+  xdotool key a
+}
+
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"; stop_session' EXIT
+for entry in "${cases[@]}"; do
+  IFS='|' read -r actions call code <<<"$entry"
+  "$program" "$call" "$code" >"$out" 2>"$err" &
+  pid=$!
+  session_pids+=("$pid")
+  for action in $actions; do [ "$action" = none ] || "$action"; done
+  wait_exit "$pid"
+  [ "$exit_status" = 1 ] || fail "$call: exit status $exit_status, expected 1; stderr: $(cat "$err")"
+  grep -qF "Erreur d'exécution '$code'" "$err" || fail "$call: no report of error $code; stderr: $(cat "$err")"
+  grep -qF "${descriptions[$code]}" "$err" || fail "$call: the report lacks \"${descriptions[$code]}\""
+  [ "$(tail -n1 "$out")" = "$call" ] || fail "$call: calls after the failing one: $(sed -n "/^$call\$/,\$p" "$out" | tail -n +2 | tr '\n' ';')"
+  echo "ok: $actions → $call fails with $code: reported, status 1, nothing after"
+done

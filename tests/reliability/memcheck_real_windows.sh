@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program under valgrind memcheck on Xvfb with openbox: the whole walk
+# with the mouse, a letter on each page, then Quitter. Passes when the run ends with
+# status 0 and memcheck found no error and no definite leak outside its suppressions.
+# Usage: memcheck_real_windows.sh path/to/tirelou path/to/valgrind.supp
+set -euo pipefail
+program=$1 suppressions=$2
+source "$(dirname "$0")/../x11/desktop_session.sh"
+start_session
+
+log=$(mktemp)
+trap 'rm -f "$log"; stop_session' EXIT
+# libdbus forks to look for a session bus; that child's own exit is not the program's.
+valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+  --child-silent-after-fork=yes --num-callers=40 --suppressions="$suppressions" "$program" >"$log" 2>&1 &
+pid=$!
+session_pids+=("$pid")
+
+click_at "$(wait_window tirelou --class)" 79 251 # Visionner l'alphabet
+# The next-page button of each page and a letter on it, in client pixels, and the page's title.
+steps=("^A-F$ 40 180 288 216" "^G-L$ 96 180 268 216" "^M-R$ 40 172 260 208" "^S-X$ 152 172 272 208"
+       "^Y-Z$ 216 172 268 216")
+for step in "${steps[@]}"; do
+  read -r title lx ly nx ny <<<"$step"
+  page=$(wait_window "$title")
+  click_at "$page" "$lx" "$ly"
+  click_at "$page" "$nx" "$ny"
+done
+click_at "$(wait_window '^Au Revoir!$')" 144 180 # Quitter
+
+for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$pid" || status=$?
+grep -E "ERROR SUMMARY|definitely lost" "$log" || true
+[ "$status" = 0 ] || { cat "$log" >&2; fail "under memcheck the walk ended with status $status"; }
+echo "ok: the whole walk under memcheck, no error, no definite leak"

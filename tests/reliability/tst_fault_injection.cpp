@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Faults through the real window system: every call a walk through the book makes
+// is failed in turn, and the run must report that error, end with status 1, leave
+// no window up and run nothing more.
+#include "watched_run.h"
+
+#include "qt/error_report.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace tirelou;
+using namespace tirelou::reliability;
+
+namespace {
+
+// Two scripts reach every handler: the walk to Quitter, and a key on the splash.
+const QStringList walk{"click cmdEntrer", "click cmdB",     "click cmdProchaine", "click cmdH",
+                       "click cmdG",      "click cmdProchaine", "click Command1",  "click Command7",
+                       "click cmdS",      "click Command7", "click cmdZ",         "click Command3",
+                       "click cmdQuitter"};
+const QStringList splashKey{"key a"};
+
+// Does one action to the visible window; answers false once there is none.
+bool perform(WatchedRun& run, const QString& action)
+{
+    qt::QtWindow* window = run.visibleWindow();
+    if (!window)
+        return false;
+    QApplication::setActiveWindow(window);
+    const QString argument = action.section(u' ', 1);
+    if (action.startsWith(u"click")) {
+        QWidget* control = window->client()->findChild<QWidget*>(argument);
+        if (!control)
+            return false;
+        QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, argument.front().toLatin1());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+RunTimeError errorNumber(int row)
+{
+    const RunTimeError all[] = {errors::outOfMemory(), errors::objectRequired(), errors::propertyNotSupported()};
+    return all[row % 3];
+}
+
+} // namespace
+
+class FaultInjection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFailedCallEndsTheRunWithItsReport_data();
+    void aFailedCallEndsTheRunWithItsReport();
+};
+
+// One row for each call of each script, as a clean run of the script makes them.
+void FaultInjection::aFailedCallEndsTheRunWithItsReport_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("failing"); // the index of the failing call
+    QTest::addColumn<QStringList>("before"); // the calls up to the failing one, which fails
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("description");
+
+    int row = 0;
+    for (const QStringList* actions : {&walk, &splashKey}) {
+        WatchedRun clean;
+        QString step = "start-up";
+        std::size_t seen = actions == &walk ? 0 : clean.calls().size(); // start-up once
+        for (qsizetype next = 0;; ++next) {
+            for (; seen < clean.calls().size(); ++seen, ++row) {
+                QStringList before;
+                for (std::size_t i = 0; i <= seen; ++i)
+                    before << QString::fromStdString(clean.calls()[i]);
+                const RunTimeError error = errorNumber(row);
+                QTest::addRow("%s: %s", qPrintable(step), clean.calls()[seen].c_str())
+                    << *actions << int(seen) << before << error.code << QString::fromStdString(error.description);
+            }
+            if (next == actions->size())
+                break;
+            step = actions->at(next);
+            QVERIFY2(perform(clean, step), qPrintable("the clean run could not " + step));
+        }
+        QCOMPARE(clean.exitStatus(), std::optional<int>(0));
+    }
+}
+
+void FaultInjection::aFailedCallEndsTheRunWithItsReport()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(int, failing);
+    QFETCH(QStringList, before);
+    QFETCH(int, code);
+    QFETCH(QString, description);
+
+    int calls = 0;
+    WatchedRun run([&](const std::string&) -> std::optional<RunTimeError> {
+        if (calls++ != failing)
+            return std::nullopt;
+        return RunTimeError{code, description.toStdString()};
+    });
+    for (const QString& action : actions)
+        if (!perform(run, action))
+            break;
+    // Whatever still reaches the program after the end is ignored.
+    for (std::size_t i = 0; i < windowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        for (const ClickBinding& binding : run.program().windows().definition(id).clicks)
+            run.program().click(id, binding.control);
+        QVERIFY(!run.program().keyPress(id, U'a'));
+        run.program().closed(id);
+    }
+
+    QStringList seen;
+    for (const std::string& call : run.calls())
+        seen << QString::fromStdString(call);
+    QCOMPARE(seen, before + QStringList{QString("report %1").arg(code)});
+    QVERIFY(run.reported());
+    const QString report = qt::runTimeErrorText(*run.reported());
+    QVERIFY2(report.contains(QString("'%1'").arg(code)) && report.contains(description), qPrintable(report));
+    QVERIFY(run.program().ended());
+    QCOMPARE(run.exitStatus(), std::optional<int>(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName() + " is still on the screen"));
+    QCOMPARE(run.visibleWindow(), nullptr);
+}
+
+QTEST_MAIN(FaultInjection)
+#include "tst_fault_injection.moc"
