@@ -120,6 +120,10 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || retired_)
         return QWidget::eventFilter(watched, event);
+    // A key the focused control leaves unused goes on up to its containers: preview it once.
+    QObject* receiver = QApplication::focusWidget() ? static_cast<QObject*>(QApplication::focusWidget()) : this;
+    if (watched != receiver)
+        return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!yieldsCharacter(key))
         return false;

@@ -45,7 +45,7 @@ template <typename Widget>
 Widget* QtWindowSystem::control(WindowId window, std::string_view name, RunTimeError& error) const
 {
     QtWindow* target = this->window(window);
-    QWidget* widget = target ? target->client()->findChild<QWidget*>(toQString(name)) : nullptr;
+    QWidget* widget = target && target->client() ? target->client()->findChild<QWidget*>(toQString(name)) : nullptr;
     if (!widget) {
         error = errors::objectRequired();
         return nullptr;
@@ -61,6 +61,7 @@ Status QtWindowSystem::create(WindowId id, const Form& description)
     if (auto failure = injected(id, "create"))
         return answer(failure);
     try {
+        descriptions_[indexOf(id)] = &description;
         windows_[indexOf(id)] = std::make_unique<QtWindow>(id, description, *events_);
     } catch (const std::bad_alloc&) {
         return Status::failure(errors::outOfMemory());
@@ -72,10 +73,16 @@ Status QtWindowSystem::build(WindowId id)
 {
     if (auto failure = injected(id, "build"))
         return answer(failure);
-    QtWindow* target = window(id);
-    if (!target)
+    const Form* description = descriptions_[indexOf(id)];
+    if (!description)
         return Status::failure(errors::objectRequired());
     try {
+        std::unique_ptr<QtWindow>& target = windows_[indexOf(id)];
+        // The instance outlives an unload: loading it again builds a new window from its description.
+        if (!target) {
+            target = std::make_unique<QtWindow>(id, *description, *events_);
+            placed_[indexOf(id)] = false;
+        }
         target->build();
     } catch (const std::bad_alloc&) {
         return Status::failure(errors::outOfMemory());

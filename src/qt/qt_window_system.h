@@ -55,6 +55,7 @@ private:
     WindowEvents* events_ = nullptr;
     ErrorReporter reporter_ = showRunTimeError;
     std::function<std::optional<RunTimeError>(const std::string&)> injector_;
+    std::array<const Form*, windowCount> descriptions_{};
     std::array<std::unique_ptr<QtWindow>, windowCount> windows_;
     std::array<bool, windowCount> placed_{};
     std::optional<int> exitStatus_;

@@ -16,7 +16,6 @@ void RecordingEvents::click(WindowId window, std::string_view control)
 
 bool RecordingEvents::keyPress(WindowId, char32_t character)
 {
-    keys.append(QString::fromUcs4(&character, 1));
     return onKeyPress ? onKeyPress(character) : true;
 }
 

@@ -23,10 +23,10 @@ public:
     bool keyPress(WindowId window, char32_t character) override;
     void closed(WindowId window) override;
 
-    QStringList clicks;        // "frmAF cmdGo"
-    QString keys;              // every character keyPress saw, in order
-    QStringList closes;        // window names
+    QStringList clicks; // "frmAF cmdGo"
+    QStringList closes; // window names
     // Runs on each keyPress; answers whether the focused control still gets the key.
+    // Unset, every key is passed on.
     std::function<bool(char32_t)> onKeyPress;
 };
 

@@ -60,6 +60,9 @@ constexpr std::array panelFirst{
 constexpr Form panelFirstForm{.name = "frmPanelFirst", .caption = "Cadre",
                               .clientWidth = 4500_tw, .clientHeight = 3000_tw, .controls = panelFirst};
 
+// What the program answers a keyPress.
+enum class Answer { PassOn, Keep, UnloadWindow };
+
 QString focusName()
 {
     const QWidget* focused = QApplication::focusWidget();
@@ -125,8 +128,6 @@ void FocusKeysTest::tabCycleFollowsTabIndexFromTheFirstFocus()
     std::reverse(cycle.begin(), cycle.end());
     QCOMPARE(back, cycle);
 }
-
-enum class Answer { PassOn, Keep, UnloadWindow };
 
 void FocusKeysTest::keysReachThePreviewThenTheControl_data()
 {
@@ -198,11 +199,6 @@ void FocusKeysTest::keysReachThePreviewThenTheControl()
         return Answer(answer) == Answer::PassOn;
     };
     QTest::keyClick(target, Qt::Key(key));
-    // A key the focused control leaves unused travels up to its containers, and the
-    // window's filter on each of them raises keyPress again.
-    for (const char* tag :
-         {"preview: Enter in a text box is a character", "preview: a letter on a focused button raises one keyPress"})
-        QEXPECT_FAIL(tag, "QtWindow::eventFilter previews the key once for every container it reaches", Continue);
     QCOMPARE(seen, keyPresses);
     QCOMPARE(window.events.clicks, clicks);
     QCOMPARE(wordBox->text(), word);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Twips become pixels: the client area, every control, a panel's own controls,
-// and where a window first opens.
+// where a window first opens, and button captions broken to fit their width.
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
+#include "qt/units.h"
+#include "shell/font_names.h"
 #include "test_windows.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -56,6 +59,8 @@ constexpr Form noTitleBar{
     .clientWidth = 3000_tw, .clientHeight = 1500_tw,
 };
 
+constexpr Font buttonFont{.name = fontNames::arial, .size = points(14.25)};
+
 } // namespace
 
 class GeometryTest : public QObject {
@@ -68,6 +73,8 @@ private slots:
     void controlsArePlacedInPixelsInTheirContainer();
     void windowFirstOpensWhereDescribed_data();
     void windowFirstOpensWhereDescribed();
+    void buttonCaptionBreaksBetweenWordsToFit_data();
+    void buttonCaptionBreaksBetweenWordsToFit();
 };
 
 void GeometryTest::clientAreaIsTheDescribedSize_data()
@@ -159,6 +166,44 @@ void GeometryTest::windowFirstOpensWhereDescribed()
         QCOMPARE(window->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     else
         QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), clientOnScreen);
+}
+
+void GeometryTest::buttonCaptionBreaksBetweenWordsToFit_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+
+    // Room for two of the three words whatever the style keeps around a caption.
+    const int twoWords = QFontMetrics(qt::toQFont(buttonFont)).horizontalAdvance("Lettre suivante") + 20;
+    QTest::newRow("fits: one line") << "Aller" << 100 << "Aller";
+    QTest::newRow("too long: one word a line") << "Visionner l'alphabet" << 40 << "Visionner\nl'alphabet";
+    QTest::newRow("words share a line while they fit")
+        << "Lettre suivante maintenant" << twoWords << "Lettre suivante\nmaintenant";
+    QTest::newRow("a word wider than the button stays whole")
+        << "Anticonstitutionnellement" << 40 << "Anticonstitutionnellement";
+}
+
+void GeometryTest::buttonCaptionBreaksBetweenWordsToFit()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+
+    const QByteArray utf8 = caption.toUtf8();
+    const std::array buttons{
+        Control{.name = "cmdCaption", .kind = ControlKind::CommandButton,
+                .left = 0_tw, .top = 0_tw, .width = Twips{width * Twips::perPixel}, .height = 900_tw, .tabIndex = 0,
+                .caption = std::string_view(utf8.constData(), std::size_t(utf8.size())), .font = buttonFont},
+    };
+    const Form form{.name = "frmButton", .caption = "Bouton", .clientWidth = 4500_tw, .clientHeight = 1500_tw,
+                    .controls = buttons};
+    RecordingEvents events;
+    QtWindow window(WindowId::frmAF, form, events);
+    window.build();
+    auto* button = window.client()->findChild<QPushButton*>("cmdCaption");
+    QVERIFY(button);
+    QCOMPARE(button->text(), text);
 }
 
 QTEST_MAIN(GeometryTest)

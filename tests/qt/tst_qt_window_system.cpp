@@ -87,8 +87,6 @@ void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle()
     RecordingEvents events;
     QtWindowSystem system;
     system.setEvents(events);
-    QEXPECT_FAIL("unloaded and loaded again: built afresh from its description",
-                 "QtWindowSystem::unload deletes the instance that create made, so the next build answers 424", Abort);
     QStringList failed;
     for (const QString& step : steps)
         if (perform(system, step).failed())
