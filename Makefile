@@ -20,8 +20,25 @@ run: configure
 	  echo "make run: no display is set (neither DISPLAY nor WAYLAND_DISPLAY): start Tirelou from a desktop session." >&2; exit 1; fi
 	@build/tirelou
 
-test: build
+test: build check
 	@ctest --preset release -j $(JOBS)
+
+# The sanitizer suite: the whole test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitize/. Any report fails it, with an exit
+# status of its own so that a test expecting status 1 cannot mistake one for it.
+.PHONY: check soak
+SANITIZER_OPTIONS = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp
+check: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@$(SANITIZER_OPTIONS) ctest --preset sanitize -j $(JOBS)
+
+# The long reliability runs (a million random events, memcheck, the real program
+# soaked on Xvfb, libFuzzer): see docs/reliability.md.
+soak: build
+	@tests/reliability/soak.sh
 
 # The Debian package build/tirelou_<version>_<arch>.deb.
 package: build

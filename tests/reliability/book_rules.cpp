@@ -118,19 +118,18 @@ void BookRules::checkPage(const WatchedRun& run, WindowId page, bool selectedNow
     const PageState now{shownPictures(*window), wordOf(*window)};
     const std::optional<Selection>& selection = selections_[indexOf(page)];
 
+    // A page's keeper letter adds its picture to the one shown; any other letter shows its own alone.
     const bool allowed = [&] {
         if (!selection)
             return now.pictures.empty();
-        const std::string picture(selection->letter->picture);
-        if (now.pictures == std::vector{picture})
-            return true;
-        if (selection->letter->hidesOtherPictures)
-            return false;
-        std::vector<std::string> kept = selection->picturesBefore;
-        if (std::find(kept.begin(), kept.end(), picture) == kept.end())
-            kept.push_back(picture);
-        std::sort(kept.begin(), kept.end());
-        return kept.size() == 2 && now.pictures == kept;
+        std::vector<std::string> expected{std::string(selection->letter->picture)};
+        if (!selection->letter->hidesOtherPictures) {
+            for (const std::string& kept : selection->picturesBefore)
+                if (kept != expected.front())
+                    expected.push_back(kept);
+            std::sort(expected.begin(), expected.end());
+        }
+        return expected.size() <= 2 && now.pictures == expected;
     }();
     if (!allowed)
         broken.push_back(name + " shows " + joined(now.pictures) + " after "

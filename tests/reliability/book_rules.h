@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace tirelou::reliability {
 // would see it (the Window set's states and the widgets on the screen):
 //  - until the end exactly one window is visible; a visible window is loaded;
 //  - a page shows no picture before its first letter, then exactly the last
-//    selected letter's picture, or on frmGL/frmMR that page's keeper (imgG, imgM)
-//    with the one picture shown before it;
+//    selected letter's picture, or on frmGL/frmMR, after that page's keeper letter
+//    (G, M), its picture with the one picture shown before it;
 //  - a selected letter writes its word; a hidden page keeps its pictures and word;
 //  - the run ends only by a character on the splash, Quitter or a close, with
 //    status 0, and then no window is left; a run-time error is never reported.

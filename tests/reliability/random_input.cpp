@@ -165,6 +165,7 @@ int main(int argc, char** argv)
     }
 
     const Memory end = measure();
+    const Memory warmed = warm.value_or(end);
     std::cout << "seed " << options.seed << ": " << event << " events in " << runs << " runs\n  ended by:";
     for (const auto& [how, count] : ends)
         std::cout << ' ' << how << ' ' << count << ';';
@@ -174,10 +175,10 @@ int main(int argc, char** argv)
     std::cout << "\n  events:";
     for (const auto& [kind, count] : user.tally())
         std::cout << ' ' << kind << ' ' << count << ';';
-    std::cout << "\n  VmRSS " << start.rss << " kB at the start, " << warm->rss << " kB after a tenth of the events, "
-              << end.rss << " kB at the end; heap in use " << start.heap << ", " << warm->heap << ", " << end.heap
+    std::cout << "\n  VmRSS " << start.rss << " kB at the start, " << warmed.rss << " kB after a tenth of the events, "
+              << end.rss << " kB at the end; heap in use " << start.heap << ", " << warmed.heap << ", " << end.heap
               << " kB\n";
-    const bool grew = grewTooMuch("heap in use", warm->heap, end.heap, options.maxHeapGrowthKb)
-                    | grewTooMuch("resident size", warm->rss, end.rss, options.maxRssGrowthKb);
+    const bool grew = grewTooMuch("heap in use", warmed.heap, end.heap, options.maxHeapGrowthKb)
+                    | grewTooMuch("resident size", warmed.rss, end.rss, options.maxRssGrowthKb);
     return grew ? 1 : 0;
 }

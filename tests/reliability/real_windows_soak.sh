@@ -50,9 +50,10 @@ for entry in "${pages[@]}"; do
     xdotool "${commands[@]}"
     xdotool type --delay 2 "mot$RANDOM"
     sent=$((sent + 1))
-    kill -0 "$pid" || fail "the program ended during the random clicks on $title"
+    kill -0 "$pid" || fail "the program ended during the random clicks on ${title//[\^\$]/}"
   done
-  echo "$title: VmRSS $arrival kB on arrival, $(rss_kb) kB after $((sent - before)) clicks and words"
+  name=${title//[\^\$]/}
+  echo "$name: VmRSS $arrival kB on arrival, $(rss_kb) kB after $((sent - before)) clicks and words"
   click_at "$page" $((bx + bw / 2)) $((by + bh / 2))
 done
 bye=$(wait_window '^Au Revoir!$')
