@@ -28,9 +28,15 @@ void prepareApplication(const Book& book)
 int run(const Book& book, int argc, char** argv)
 {
     QApplication application(argc, argv);
-    prepareApplication(book);
+    return runBook(book);
+}
 
+int runBook(const Book& book, const std::function<void(QtWindowSystem&)>& setUp)
+{
+    prepareApplication(book);
     QtWindowSystem windows;
+    if (setUp)
+        setUp(windows);
     Program program(book, windows);
     windows.setEvents(program);
     program.start();

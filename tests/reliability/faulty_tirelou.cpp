@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tirelou with one call made to fail, for the tests that watch the process itself:
 //   faulty_tirelou "<call>" <code>
-// starts as the program does (platform run()), but the call, worded as the window
+// starts as the program does (the platform's runBook()), but the call, worded as the window
 // system words it ("hide frmSplash"), answers run-time error <code> (7, 424 or 438).
 // Every call is printed on standard output, and the report goes to standard error
 // in place of the message box, which would wait for a click.
 #include "qt/error_report.h"
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
-#include "shell/program.h"
 #include "tirelou_book.h"
 
 #include <QApplication>
@@ -40,21 +39,14 @@ int main(int argc, char** argv)
     const std::string failing = argv[1];
     const RunTimeError error = errorWithCode(std::atoi(argv[2]));
 
-    // What run() does, with the two seams set before the start.
     QApplication application(argc, argv);
-    qt::prepareApplication(tirelouBook());
-    qt::QtWindowSystem windows;
-    windows.setErrorReporter([](const RunTimeError& reported) {
-        std::cerr << qt::runTimeErrorText(reported).toStdString() << std::endl;
+    return qt::runBook(tirelouBook(), [&](qt::QtWindowSystem& windows) {
+        windows.setErrorReporter([](const RunTimeError& reported) {
+            std::cerr << qt::runTimeErrorText(reported).toStdString() << std::endl;
+        });
+        windows.setFaultInjector([&](const std::string& call) -> std::optional<RunTimeError> {
+            std::cout << call << std::endl;
+            return call == failing ? std::optional(error) : std::nullopt;
+        });
     });
-    windows.setFaultInjector([&](const std::string& call) -> std::optional<RunTimeError> {
-        std::cout << call << std::endl;
-        return call == failing ? std::optional(error) : std::nullopt;
-    });
-    Program program(tirelouBook(), windows);
-    windows.setEvents(program);
-    program.start();
-    const int status = program.ended() ? windows.exitStatus().value_or(0) : QApplication::exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return status;
 }
