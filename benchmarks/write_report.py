@@ -207,9 +207,10 @@ def write(results, output):
     add("The windows asked Qt for the names in their descriptions (Arial, Serifa BT, …), which are not "
         "installed, so for every font Qt first had fontconfig sort all fonts for fallbacks before settling on "
         "the look-alike. They now ask for the installed look-alike directly (src/qt/units.h), which took the "
-        "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. Nothing "
-        "else is built at start-up but the splash: the pages are built, and their pictures decoded, when they "
-        "are first shown.\n")
+        "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
+        "icon is read when the first window with a sizable frame is created, not at start-up: the splash has "
+        "no window icon (104.1 M). Nothing else is built at start-up but the splash: the pages are built, and "
+        "their pictures decoded, when they are first shown.\n")
     if any(not passed for name, _, _, passed in targets if name.startswith("start-up")):
         add("### Why the start-up target is not met\n")
         add("The splash shows five typefaces in seven sizes (Liberation Sans 11 px; Roboto Slab bold 16 and "
@@ -219,8 +220,9 @@ def write(results, output):
             "measure and to draw it, and HarfBuzz builds a shaping plan for each face. The bare window uses "
             "Qt's one default font. That work is what the splash's look is made of: the same window with the "
             "same fonts costs nearly what Tirelou does (the second ratio above). What is left beyond the "
-            "fonts is the splash's picture, decoded when its window is built, and the window icon; both "
-            "are needed before the first paint on a desktop.\n")
+            "fonts is the splash's picture, decoded when its window is built and needed for its first "
+            "paint. The wall-clock ratios move by a tenth or more between runs here (1.02 to 1.22 on Xvfb "
+            "over this issue's runs); the instruction counts do not.\n")
 
     add("## In-process operations\n")
     add("Google Benchmark on the offscreen platform, one QApplication for all. Each figure is the median of "
