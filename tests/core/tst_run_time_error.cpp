@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "error_with_code.h"
 #include "qt_run.h"
 
 #include <QTest>
@@ -7,15 +8,6 @@ using namespace tirelou;
 using namespace tirelou::testing;
 
 namespace {
-
-RunTimeError errorWithCode(int code)
-{
-    switch (code) {
-    case 7: return errors::outOfMemory();
-    case 424: return errors::objectRequired();
-    default: return errors::propertyNotSupported();
-    }
-}
 
 // "frmAF txtMot Autobus": the control's present caption, text, or "shown"/"hidden" for a picture.
 QString controlFact(const HeadlessRun& run, const QString& fact)

@@ -8,6 +8,7 @@
 #include "qt/error_report.h"
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
+#include "error_with_code.h"
 #include "tirelou_book.h"
 
 #include <QApplication>
@@ -17,19 +18,6 @@
 
 using namespace tirelou;
 
-namespace {
-
-RunTimeError errorWithCode(int code)
-{
-    switch (code) {
-    case 7: return errors::outOfMemory();
-    case 424: return errors::objectRequired();
-    default: return errors::propertyNotSupported();
-    }
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -37,7 +25,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string failing = argv[1];
-    const RunTimeError error = errorWithCode(std::atoi(argv[2]));
+    const RunTimeError error = testing::errorWithCode(std::atoi(argv[2]));
 
     QApplication application(argc, argv);
     return qt::runBook(tirelouBook(), [&](qt::QtWindowSystem& windows) {
