@@ -5,8 +5,8 @@
 #include "units.h"
 #include "window_builder.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,10 +55,9 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
 {
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
-    // Only a sizable frame shows the window icon; the splash, which has none, starts without reading it.
+    // Only a sizable frame shows the window icon: a fixed dialog never reads it.
     if (description.borderStyle != BorderStyle::FixedDialog)
         setWindowIcon(applicationIcon());
-    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void QtWindow::build()
