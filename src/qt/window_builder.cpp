@@ -87,7 +87,11 @@ QWidget* makeLabel(const Control& control, QWidget* container)
     auto* label = new LabelControl(control.autoSize, container);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
     setColour(label, QPalette::Window, control.backColor);
-    setColour(label, QPalette::WindowText, control.foreColor);
+    // Left out, a label's text takes the system's button-text colour.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     control.foreColor ? toQColor(*control.foreColor) : palette.color(QPalette::ButtonText));
+    label->setPalette(palette);
     return label;
 }
 
