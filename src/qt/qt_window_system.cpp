@@ -41,19 +41,22 @@ std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::strin
     return injector_(call);
 }
 
-template <typename Widget>
-Widget* QtWindowSystem::control(WindowId window, std::string_view name, RunTimeError& error) const
+// A property set on a control: the control found by name, of the kind that has the property.
+template <typename Widget, typename Apply>
+Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::string_view operation,
+                                   const std::string& value, Apply&& apply)
 {
-    QtWindow* target = this->window(window);
+    if (auto failure = injected(id, operation, std::string(name) + ' ' + value))
+        return answer(failure);
+    QtWindow* target = window(id);
     QWidget* widget = target && target->client() ? target->client()->findChild<QWidget*>(toQString(name)) : nullptr;
-    if (!widget) {
-        error = errors::objectRequired();
-        return nullptr;
-    }
+    if (!widget)
+        return Status::failure(errors::objectRequired());
     auto* typed = qobject_cast<Widget*>(widget);
     if (!typed)
-        error = errors::propertyNotSupported();
-    return typed;
+        return Status::failure(errors::propertyNotSupported());
+    apply(*typed);
+    return Status::success();
 }
 
 Status QtWindowSystem::create(WindowId id, const Form& description)
@@ -145,38 +148,20 @@ Status QtWindowSystem::unload(WindowId id)
 
 Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visible)
 {
-    if (auto failure = injected(id, "setVisible", std::string(name) + (visible ? " 1" : " 0")))
-        return answer(failure);
-    RunTimeError error;
-    auto* picture = control<PictureControl>(id, name, error);
-    if (!picture)
-        return Status::failure(error);
-    picture->setVisible(visible);
-    return Status::success();
+    return setProperty<PictureControl>(id, name, "setVisible", visible ? "1" : "0",
+                                       [visible](PictureControl& picture) { picture.setVisible(visible); });
 }
 
 Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_view text)
 {
-    if (auto failure = injected(id, "setText", std::string(name) + ' ' + std::string(text)))
-        return answer(failure);
-    RunTimeError error;
-    auto* box = control<QLineEdit>(id, name, error);
-    if (!box)
-        return Status::failure(error);
-    box->setText(toQString(text));
-    return Status::success();
+    return setProperty<QLineEdit>(id, name, "setText", std::string(text),
+                                  [text](QLineEdit& box) { box.setText(toQString(text)); });
 }
 
 Status QtWindowSystem::setCaption(WindowId id, std::string_view name, std::string_view caption)
 {
-    if (auto failure = injected(id, "setCaption", std::string(name) + ' ' + std::string(caption)))
-        return answer(failure);
-    RunTimeError error;
-    auto* label = control<LabelControl>(id, name, error);
-    if (!label)
-        return Status::failure(error);
-    label->setCaption(toQString(caption));
-    return Status::success();
+    return setProperty<LabelControl>(id, name, "setCaption", std::string(caption),
+                                     [caption](LabelControl& label) { label.setCaption(toQString(caption)); });
 }
 
 void QtWindowSystem::report(const RunTimeError& error)

@@ -48,8 +48,9 @@ public:
 
 private:
     std::optional<RunTimeError> injected(WindowId window, std::string_view operation, std::string_view detail = {});
-    template <typename Widget>
-    Widget* control(WindowId window, std::string_view name, RunTimeError& error) const;
+    template <typename Widget, typename Apply>
+    Status setProperty(WindowId window, std::string_view name, std::string_view operation, const std::string& value,
+                       Apply&& apply);
     void retire(WindowId window);
 
     WindowEvents* events_ = nullptr;

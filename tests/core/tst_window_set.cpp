@@ -10,23 +10,18 @@ namespace {
 
 const QString quitter = "click frmBye cmdQuitter";
 
-QStringList onScreen(const HeadlessRun& run)
-{
-    QStringList shown;
-    for (std::size_t i = 0; i < windowCount; ++i)
-        if (run.system.window(static_cast<WindowId>(i)).shown)
-            shown << toQString(windowNames[i]);
-    return shown;
-}
-
-QStringList built(const HeadlessRun& run)
+// The names of the windows whose headless state has the given fact.
+QStringList windowsWhere(const HeadlessRun& run, bool HeadlessWindowSystem::WindowState::*fact)
 {
     QStringList names;
     for (std::size_t i = 0; i < windowCount; ++i)
-        if (run.system.window(static_cast<WindowId>(i)).built)
+        if (run.system.window(static_cast<WindowId>(i)).*fact)
             names << toQString(windowNames[i]);
     return names;
 }
+
+QStringList onScreen(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::shown); }
+QStringList built(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::built); }
 
 } // namespace
 
