@@ -28,8 +28,7 @@ test: build check
 # status of its own so that a test expecting status 1 cannot mistake one for it.
 .PHONY: check soak
 SANITIZER_OPTIONS = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87
 check: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)

@@ -10,10 +10,12 @@ source "$(dirname "$0")/../x11/desktop_session.sh"
 start_session
 
 log=$(mktemp)
-trap 'rm -f "$log"; stop_session' EXIT
-# libdbus forks to look for a session bus; that child's own exit is not the program's.
+# Whatever ends the run, a failure shows what memcheck and the program said.
+trap 'status=$?; [ "$status" = 0 ] || { echo "--- valgrind log:" >&2; tail -n 60 "$log" >&2; }; rm -f "$log"; stop_session' EXIT
+# Under memcheck the program runs some fifty times slower: every wait is longer.
+window_wait=120
 valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
-  --child-silent-after-fork=yes --num-callers=40 --suppressions="$suppressions" "$program" >"$log" 2>&1 &
+  --num-callers=40 --suppressions="$suppressions" "$program" >"$log" 2>&1 &
 pid=$!
 session_pids+=("$pid")
 
@@ -29,9 +31,7 @@ for step in "${steps[@]}"; do
 done
 click_at "$(wait_window '^Au Revoir!$')" 144 180 # Quitter
 
-for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$pid" || status=$?
+wait_exit "$pid" 120
 grep -E "ERROR SUMMARY|definitely lost" "$log" || true
-[ "$status" = 0 ] || { cat "$log" >&2; fail "under memcheck the walk ended with status $status"; }
+[ "$exit_status" = 0 ] || fail "under memcheck the walk ended with status $exit_status"
 echo "ok: the whole walk under memcheck, no error, no definite leak"

@@ -36,7 +36,7 @@ cmake --build "$root/build-fuzz" --target fuzz_picture_decode -j "$(nproc)" >/de
 corpus=$(mktemp -d) log=$(mktemp)
 trap 'rm -rf "$corpus" "$log"' EXIT
 cp "$root"/src/pictures/data/* "$corpus"
-LSAN_OPTIONS=suppressions=$here/lsan.supp "$root/build-fuzz/tests/reliability/fuzz_picture_decode" \
+"$root/build-fuzz/tests/reliability/fuzz_picture_decode" \
   -max_total_time="$fuzz_seconds" -max_len=16384 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$root/build-fuzz/" "$corpus" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$log"

@@ -3,24 +3,33 @@
 # process id on exit, and small helpers to read what the window manager sees.
 
 session_pids=()
+session_dir=
 stop_session() {
   for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${session_pids[@]}"; do
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  [ -z "$session_dir" ] || rm -rf "$session_dir"
 }
 trap stop_session EXIT
 
 start_session() {
-  local fifo display_file
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  # A runtime folder of the session's own, and a session-bus address there that
+  # nothing answers: like a desktop without a bus, and libdbus does not fork to
+  # go and look for one.
+  session_dir=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >/dev/null 2>&1 &
   session_pids+=($!)
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-  export DISPLAY=":$(head -n1 "$display_file")"
-  rm -f "$display_file"
+  for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
+  [ -s "$session_dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$session_dir/display")"
   openbox --sm-disable >/dev/null 2>&1 &
   session_pids+=($!)
   # The window manager is ready once it announces itself on the root window.
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
@@ -30,11 +39,17 @@ start_session() {
 fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# Waits for a mapped window whose title (or, with --class, class) matches; prints
-# its id. The first line is read whole, so the search is never cut off mid-write.
+# Waits up to $window_wait seconds for a mapped window whose title (or, with
+# --class, class) matches; prints its id, or nothing and the windows there are on
+# stderr. The first line is read whole, so the search is never cut off mid-write.
+window_wait=${window_wait:-30}
 wait_window() {
   local found
-  found=$(xdotool search --sync --onlyvisible ${2:---name} "$1" 2>/dev/null) || true
+  found=$(timeout "$window_wait" xdotool search --sync --onlyvisible ${2:---name} "$1" 2>/dev/null) || true
+  if [ -z "$found" ]; then
+    echo "no visible window matching '$1' after $window_wait s; visible now:" \
+      "$(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+  fi
   echo "${found%%$'\n'*}"
 }
 
@@ -54,14 +69,17 @@ wait_focus() {
 
 is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+click_at() {
+  [ -n "$1" ] || fail "no window to click at $2,$3"
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
 
-# Waits up to five seconds for a process started by this shell to end, and sets
+# Waits up to five seconds (or $2) for a process started by this shell to end, and sets
 # exit_status to its status ("still running" if it did not end). Not in a subshell:
 # only the shell that started a process can collect its status.
 wait_exit() {
-  local pid=$1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  local pid=$1 seconds=${2:-5}
+  for _ in $(seq $((seconds * 20))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit_status="still running"; return; fi
   exit_status=0
   wait "$pid" || exit_status=$?
