@@ -221,8 +221,9 @@ def write(results, output):
             "Qt's one default font. That work is what the splash's look is made of: the same window with the "
             "same fonts costs nearly what Tirelou does (the second ratio above). What is left beyond the "
             "fonts is the splash's picture, decoded when its window is built and needed for its first "
-            "paint. The wall-clock ratios move by a tenth or more between runs here (1.02 to 1.22 on Xvfb "
-            "over this issue's runs); the instruction counts do not.\n")
+            "paint. The wall-clock ratios move by a tenth or more between runs on this shared machine (in the "
+            "runs made so far, 0.99 to 1.22 on Xvfb and 1.14 to 1.49 offscreen, with the same binaries); the "
+            "instruction counts do not.\n")
 
     add("## In-process operations\n")
     add("Google Benchmark on the offscreen platform, one QApplication for all. Each figure is the median of "
