@@ -21,19 +21,19 @@ start_session() {
   # go and look for one.
   session_dir=$(mktemp -d)
   export XDG_RUNTIME_DIR=$session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=($!)
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
-  [ -s "$session_dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+  [ -s "$session_dir/display" ] || { echo "Xvfb did not start: $(cat "$session_dir/xvfb.log")" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$session_dir/display")"
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
   session_pids+=($!)
   # The window manager is ready once it announces itself on the root window.
   for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
-  echo "openbox did not start" >&2; return 1
+  echo "openbox did not start on $DISPLAY: $(cat "$session_dir/openbox.log")" >&2; return 1
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -41,11 +41,15 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # Waits up to $window_wait seconds for a mapped window whose title (or, with
 # --class, class) matches; prints its id, or nothing and the windows there are on
-# stderr. The first line is read whole, so the search is never cut off mid-write.
+# stderr. xdotool gives up when a window goes while it walks the tree, as one does
+# when a page hides and the next one shows: it is asked again, not kept waiting.
 window_wait=${window_wait:-30}
 wait_window() {
-  local found
-  found=$(timeout "$window_wait" xdotool search --sync --onlyvisible ${2:---name} "$1" 2>/dev/null) || true
+  local found= deadline=$((SECONDS + window_wait))
+  while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xdotool search --onlyvisible ${2:---name} "$1" 2>/dev/null) || found=
+    [ -n "$found" ] || sleep 0.05
+  done
   if [ -z "$found" ]; then
     echo "no visible window matching '$1' after $window_wait s; visible now:" \
       "$(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
