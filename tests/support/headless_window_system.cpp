@@ -100,42 +100,36 @@ Status HeadlessWindowSystem::unload(WindowId window)
     return status;
 }
 
-Status HeadlessWindowSystem::setVisible(WindowId window, std::string_view control, bool visible)
+template <typename Apply>
+Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view control, std::string_view operation,
+                                         std::string_view value, Apply&& apply)
 {
-    Status status = log("setVisible " + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
-                        + (visible ? "1" : "0"));
+    Status status = log(std::string(operation) + ' ' + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
+                        + std::string(value));
     ControlState* state = find(window, control);
     if (status.failed())
         return status;
     if (!state)
         return Status::failure(errors::objectRequired());
-    state->visible = visible;
+    apply(*state);
     return status;
+}
+
+Status HeadlessWindowSystem::setVisible(WindowId window, std::string_view control, bool visible)
+{
+    return setProperty(window, control, "setVisible", visible ? "1" : "0",
+                       [visible](ControlState& state) { state.visible = visible; });
 }
 
 Status HeadlessWindowSystem::setText(WindowId window, std::string_view control, std::string_view text)
 {
-    Status status = log("setText " + std::string(nameOf(window)) + ' ' + std::string(control) + ' ' + std::string(text));
-    ControlState* state = find(window, control);
-    if (status.failed())
-        return status;
-    if (!state)
-        return Status::failure(errors::objectRequired());
-    state->text = text;
-    return status;
+    return setProperty(window, control, "setText", text, [text](ControlState& state) { state.text = text; });
 }
 
 Status HeadlessWindowSystem::setCaption(WindowId window, std::string_view control, std::string_view caption)
 {
-    Status status = log("setCaption " + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
-                        + std::string(caption));
-    ControlState* state = find(window, control);
-    if (status.failed())
-        return status;
-    if (!state)
-        return Status::failure(errors::objectRequired());
-    state->caption = caption;
-    return status;
+    return setProperty(window, control, "setCaption", caption,
+                       [caption](ControlState& state) { state.caption = caption; });
 }
 
 void HeadlessWindowSystem::report(const RunTimeError& error)

@@ -55,6 +55,10 @@ public:
 private:
     Status log(std::string call);
     ControlState* find(WindowId window, std::string_view control);
+    // Logs the call, then sets one property of a control through apply.
+    template <typename Apply>
+    Status setProperty(WindowId window, std::string_view control, std::string_view operation, std::string_view value,
+                       Apply&& apply);
 
     std::array<WindowState, windowCount> windows_{};
     std::vector<std::string> calls_;
