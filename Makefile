@@ -3,12 +3,15 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build configure deps pictures package
+.PHONY: run test build configure deps-run deps-test pictures package
 
-deps:
-	@scripts/install-deps
+# The package sets (scripts/packages) each target needs.
+deps-run:
+	@scripts/install-deps run
+deps-test:
+	@scripts/install-deps run tests benchmarks package
 
-configure: deps
+configure: deps-run
 	@cmake --preset release >/dev/null
 
 build: configure
@@ -20,7 +23,7 @@ run: configure
 	  echo "make run: no display is set (neither DISPLAY nor WAYLAND_DISPLAY): start Tirelou from a desktop session." >&2; exit 1; fi
 	@build/tirelou
 
-test: build check
+test: deps-test build check
 	@ctest --preset release -j $(JOBS)
 
 # The sanitizer suite: the whole test suite built with AddressSanitizer and
@@ -29,26 +32,27 @@ test: build check
 .PHONY: check soak
 SANITIZER_OPTIONS = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87
-check: deps
+check: deps-test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@$(SANITIZER_OPTIONS) ctest --preset sanitize -j $(JOBS)
 
 # The long reliability runs (a million random events, memcheck, the real program
 # soaked on Xvfb, libFuzzer): see docs/reliability.md.
-soak: build
+soak: deps-test build
 	@tests/reliability/soak.sh
 
 # The Debian package build/tirelou_<version>_<arch>.deb.
 package: build
+	@scripts/install-deps package
 	@cd build && cpack
 
 # Tirelou against a bare Qt window, offscreen and on Xvfb: writes docs/performance.md.
 .PHONY: bench
-bench: build
+bench: deps-test build
 	@benchmarks/run-benchmarks build
 
 # For contributors: re-render the committed pictures from their sources in art/.
 pictures:
-	@scripts/install-deps --art
+	@scripts/install-deps art
 	@tools/render-pictures

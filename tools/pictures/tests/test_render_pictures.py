@@ -89,7 +89,7 @@ class RenderPicturesTest(unittest.TestCase):
     def test_missing_rasteriser_says_how_to_install_it(self):
         result = run(self.art, self.root / "out", env={**os.environ, "PATH": "/nonexistent"})
         self.assertNotEqual(result.returncode, 0)
-        self.assertIn("run scripts/install-deps --art", result.stderr)
+        self.assertIn("run scripts/install-deps art", result.stderr)
 
 
 if __name__ == "__main__":
