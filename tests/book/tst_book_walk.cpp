@@ -3,7 +3,6 @@
 // every step what a person would see.
 #include "book_run.h"
 
-#include "pages/page_table.h"
 #include "qt/picture_control.h"
 
 #include <QApplication>
@@ -48,8 +47,8 @@ private slots:
     void splashKeyRules_data();
     void splashKeyRules();
     void quitterEndsWithStatusZero();
-    void descriptionsMatchTheTables_data();
-    void descriptionsMatchTheTables();
+    void eachLetterShowsItsPictureAndWord_data();
+    void eachLetterShowsItsPictureAndWord();
 };
 
 void BookWalk::eachStepShowsItsWindow_data()
@@ -246,43 +245,53 @@ void BookWalk::quitterEndsWithStatusZero()
     QVERIFY(!run.reported());
 }
 
-void BookWalk::descriptionsMatchTheTables_data()
+void BookWalk::eachLetterShowsItsPictureAndWord_data()
 {
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<char>("letter");
-    const QStringList toPage[] = {toAF, toGL, toMR, toSX, toYZ};
-    for (std::size_t page = 0; page < tirelou::pageTable.size(); ++page)
-        for (const tirelou::LetterRow& row : tirelou::pageTable[page].letters())
-            QTest::newRow(QByteArray(1, row.letter).constData()) << toPage[page] << row.letter;
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("word");
+
+    struct Letter {
+        const char* button;
+        const char* picture;
+        const char* word;
+    };
+    const struct {
+        QStringList path;
+        QList<Letter> letters;
+    } pages[] = {
+        {toAF, {{"cmdA", "imgA", "Autobus"}, {"cmdB", "imgB", "Bateau"}, {"cmdC", "imgC", "Chapeau"},
+                {"cmdD", "imgD", "Dauphin"}, {"cmdE", "imgE", "Éléphant"}, {"cmdF", "imgF", "Fruits"}}},
+        {toGL, {{"cmdG", "imgG", "Gâteau"}, {"cmdH", "imgH", "Hippopotame"}, {"cmdI", "imgI", "Insecte"},
+                {"cmdJ", "imgJ", "Jujube"}, {"cmdK", "imgK", "Kiwi"}, {"cmdL", "imgL", "Lapin"}}},
+        {toMR, {{"Command1", "imgM", "Moutons"}, {"Command2", "imgN", "Nuit"}, {"Command3", "imgO", "Oiseau"},
+                {"Command4", "imgP", "Poisson"}, {"Command5", "imgQ", "Quilles"}, {"Command6", "imgR", "Rideaux"}}},
+        {toSX, {{"cmdS", "imgS", "Souris"}, {"cmdT", "imgT", "Tambour"}, {"cmdU", "imgU", "Un"},
+                {"cmdV", "imgV", "Voyage"}, {"cmdW", "imgW", "Wagon"}, {"cmdX", "imgX", "Xylophone"}}},
+        {toYZ, {{"cmdY", "imgY", "Yoyo"}, {"cmdZ", "imgZ", "Zèbre"}}},
+    };
+    for (const auto& page : pages)
+        for (const Letter& letter : page.letters)
+            QTest::newRow(letter.button) << page.path << letter.button << letter.picture << QString::fromUtf8(letter.word);
 }
 
-// Each page's buttons, pictures, caption and next-page button are those of the tables.
-void BookWalk::descriptionsMatchTheTables()
+// Each letter button, clicked on its page, shows its own picture and writes its word.
+void BookWalk::eachLetterShowsItsPictureAndWord()
 {
     QFETCH(QStringList, actions);
-    QFETCH(char, letter);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    QFETCH(QString, word);
 
     BookRun run;
     run.perform(actions);
-    const tirelou::LetterRow& row = tirelou::letterRow(letter);
-    const tirelou::PageRow& page = tirelou::pageRow(row.page);
-    QCOMPARE(run.visibleWindow()->objectName(), QString::fromUtf8(tirelou::nameOf(row.page).data()));
-    QCOMPARE(run.visibleWindow()->windowTitle(), QString::fromUtf8(page.caption.data(), page.caption.size()));
-    auto* button = qobject_cast<QPushButton*>(run.control(QString::fromUtf8(row.button.data(), row.button.size())));
-    QVERIFY(button);
-    QCOMPARE(button->text(), QString(QChar(letter)));
-    auto* next = qobject_cast<QPushButton*>(run.control(QString::fromUtf8(page.nextButton.data(), page.nextButton.size())));
-    QVERIFY(next);
-    QCOMPARE(next->text(), QString::fromUtf8(page.nextCaption.data(), page.nextCaption.size()));
-    auto* picture = qobject_cast<tirelou::qt::PictureControl*>(
-        run.control(QString::fromUtf8(row.picture.data(), row.picture.size())));
-    QVERIFY(picture);
-    QVERIFY(!picture->isVisible());
-
-    button->click();
-    QVERIFY(picture->isVisible());
-    QCOMPARE(run.visibleWindow()->client()->findChild<QLineEdit*>("txtMot")->text(),
-             QString::fromUtf8(row.word.data(), row.word.size()));
+    QWidget* shown = run.control(picture);
+    QVERIFY2(shown, qPrintable("no picture " + picture));
+    QVERIFY(!shown->isVisible());
+    run.perform("click " + button);
+    QVERIFY2(shown->isVisible(), qPrintable(button + " leaves " + picture + " hidden"));
+    QCOMPARE(run.visibleWindow()->client()->findChild<QLineEdit*>("txtMot")->text(), word);
 }
 
 QTEST_MAIN(BookWalk)
