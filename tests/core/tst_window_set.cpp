@@ -20,6 +20,35 @@ QStringList windowsWhere(const HeadlessRun& run, bool HeadlessWindowSystem::Wind
     return names;
 }
 
+// A small book for the lifecycle itself: the start window's button opens frmAF,
+// unloads it and opens it again; frmAF's Load writes its label.
+constexpr std::array lifeControls{
+    Control{.name = "lblTitle", .kind = ControlKind::Label, .width = 1500_tw, .height = 300_tw, .tabIndex = 0,
+            .caption = "Titre"},
+    Control{.name = "cmdGo", .kind = ControlKind::CommandButton, .top = 600_tw, .width = 1500_tw, .height = 450_tw,
+            .tabIndex = 1, .caption = "Aller"},
+};
+constexpr Form lifeForm{.name = "frmLife", .clientWidth = 3000_tw, .clientHeight = 1500_tw, .controls = lifeControls};
+
+void loadAF(Program& program) { program.setCaption(WindowId::frmAF, "lblTitle", "Chargé"); }
+void reopenAF(Program& program, const ClickEvent&)
+{
+    program.windows().show(WindowId::frmAF);
+    program.windows().unload(WindowId::frmAF);
+    program.windows().show(WindowId::frmAF);
+}
+constexpr std::array reopenClicks{ClickBinding{"cmdGo", reopenAF}};
+
+Book reopeningBook()
+{
+    Book book{buildProperties, {}};
+    for (std::size_t i = 0; i < windowCount; ++i)
+        book.windows[i] = {.id = WindowId(i), .description = &lifeForm};
+    book.windows[indexOf(WindowId::frmSplash)].clicks = reopenClicks;
+    book.windows[indexOf(WindowId::frmAF)].load = loadAF;
+    return book;
+}
+
 QStringList onScreen(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::shown); }
 QStringList built(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::built); }
 
@@ -34,6 +63,7 @@ private slots:
     void handlersMakeTheirCallsInOrder_data();
     void handlersMakeTheirCallsInOrder();
     void eachWindowIsCreatedOnItsFirstShowOnly();
+    void aWindowLoadedAfterAnUnloadRunsItsLoadAgain();
     void quitterEndsWithSixHiddenWindowsStillLoaded();
     void keyOnTheSplashBeforeItsButtonEndsTheRun();
     void eventsAfterTheEndAreIgnored_data();
@@ -156,6 +186,25 @@ void WindowSetTest::eachWindowIsCreatedOnItsFirstShowOnly()
         if (call.startsWith("create "))
             creations << call.mid(7);
     QCOMPARE(creations, allWindows);
+}
+
+// Unloading keeps the instance but not the window: the next show builds it from its
+// description and runs its Load once more.
+void WindowSetTest::aWindowLoadedAfterAnUnloadRunsItsLoadAgain()
+{
+    const Book book = reopeningBook();
+    HeadlessWindowSystem system;
+    Program program(book, system);
+    program.start();
+    const qsizetype first = qsizetype(system.calls().size());
+    program.click(WindowId::frmSplash, "cmdGo");
+
+    QCOMPARE(toQStringList(system.calls()).mid(first),
+             (QStringList{"create frmAF", "build frmAF", "setCaption frmAF lblTitle Chargé", "show frmAF",
+                          "unload frmAF", "build frmAF", "setCaption frmAF lblTitle Chargé", "show frmAF"}));
+    QCOMPARE(toQString(system.control(WindowId::frmAF, "lblTitle").caption), QString("Chargé"));
+    QVERIFY(program.windows().state(WindowId::frmAF).loaded);
+    QVERIFY(!program.ended());
 }
 
 void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()

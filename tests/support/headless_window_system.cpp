@@ -53,20 +53,33 @@ void HeadlessWindowSystem::type(WindowId id, std::string_view name, std::string_
         state->text = text;
 }
 
+// Logs the call; a window that is not there answers 424, as in the Qt window system.
+Status HeadlessWindowSystem::onWindow(std::string_view operation, WindowId window, bool needed)
+{
+    Status status = log(std::string(operation) + ' ' + std::string(nameOf(window)));
+    if (!status.failed() && !needed)
+        return Status::failure(errors::objectRequired());
+    return status;
+}
+
 Status HeadlessWindowSystem::create(WindowId window, const Form& description)
 {
     Status status = log("create " + std::string(nameOf(window)));
-    if (!status.failed())
+    if (!status.failed()) {
         windows_[indexOf(window)].description = &description;
+        windows_[indexOf(window)].present = true;
+    }
     return status;
 }
 
 Status HeadlessWindowSystem::build(WindowId window)
 {
-    Status status = log("build " + std::string(nameOf(window)));
     WindowState& state = windows_[indexOf(window)];
+    Status status = onWindow("build", window, state.description);
     if (!status.failed()) {
+        state.present = true;
         state.built = true;
+        state.controls.clear();
         addControls(state.description->controls, state.controls);
     }
     return status;
@@ -74,25 +87,28 @@ Status HeadlessWindowSystem::build(WindowId window)
 
 Status HeadlessWindowSystem::show(WindowId window)
 {
-    Status status = log("show " + std::string(nameOf(window)));
+    WindowState& state = windows_[indexOf(window)];
+    Status status = onWindow("show", window, state.present);
     if (!status.failed())
-        windows_[indexOf(window)].shown = true;
+        state.shown = true;
     return status;
 }
 
 Status HeadlessWindowSystem::hide(WindowId window)
 {
-    Status status = log("hide " + std::string(nameOf(window)));
+    WindowState& state = windows_[indexOf(window)];
+    Status status = onWindow("hide", window, state.present);
     if (!status.failed())
-        windows_[indexOf(window)].shown = false;
+        state.shown = false;
     return status;
 }
 
 Status HeadlessWindowSystem::unload(WindowId window)
 {
-    Status status = log("unload " + std::string(nameOf(window)));
+    WindowState& state = windows_[indexOf(window)];
+    Status status = onWindow("unload", window, state.present);
     if (!status.failed()) {
-        WindowState& state = windows_[indexOf(window)];
+        state.present = false;
         state.built = false;
         state.shown = false;
         state.controls.clear();
@@ -100,9 +116,11 @@ Status HeadlessWindowSystem::unload(WindowId window)
     return status;
 }
 
+// A property set on a control: the control found by name (424 if none), of the one
+// kind that has the property (438 otherwise), as the Qt window system answers.
 template <typename Apply>
-Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view control, std::string_view operation,
-                                         std::string_view value, Apply&& apply)
+Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view control, ControlKind kind,
+                                         std::string_view operation, std::string_view value, Apply&& apply)
 {
     Status status = log(std::string(operation) + ' ' + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
                         + std::string(value));
@@ -111,24 +129,26 @@ Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view contr
         return status;
     if (!state)
         return Status::failure(errors::objectRequired());
+    if (state->kind != kind)
+        return Status::failure(errors::propertyNotSupported());
     apply(*state);
     return status;
 }
 
 Status HeadlessWindowSystem::setVisible(WindowId window, std::string_view control, bool visible)
 {
-    return setProperty(window, control, "setVisible", visible ? "1" : "0",
+    return setProperty(window, control, ControlKind::Image, "setVisible", visible ? "1" : "0",
                        [visible](ControlState& state) { state.visible = visible; });
 }
 
 Status HeadlessWindowSystem::setText(WindowId window, std::string_view control, std::string_view text)
 {
-    return setProperty(window, control, "setText", text, [text](ControlState& state) { state.text = text; });
+    return setProperty(window, control, ControlKind::TextBox, "setText", text, [text](ControlState& state) { state.text = text; });
 }
 
 Status HeadlessWindowSystem::setCaption(WindowId window, std::string_view control, std::string_view caption)
 {
-    return setProperty(window, control, "setCaption", caption,
+    return setProperty(window, control, ControlKind::Label, "setCaption", caption,
                        [caption](ControlState& state) { state.caption = caption; });
 }
 

@@ -20,10 +20,11 @@ public:
         ControlKind kind;
         bool visible;
         std::string text;    // text boxes
-        std::string caption; // labels and buttons
+        std::string caption; // labels and buttons; only a label's changes
     };
     struct WindowState {
         const Form* description = nullptr;
+        bool present = false; // a window to show: from its creation or a build to its unload
         bool built = false;
         bool shown = false;
         std::map<std::string, ControlState, std::less<>> controls;
@@ -54,11 +55,12 @@ public:
 
 private:
     Status log(std::string call);
+    Status onWindow(std::string_view operation, WindowId window, bool needed);
     ControlState* find(WindowId window, std::string_view control);
-    // Logs the call, then sets one property of a control through apply.
+    // Logs the call, then sets one property of a control of that kind through apply.
     template <typename Apply>
-    Status setProperty(WindowId window, std::string_view control, std::string_view operation, std::string_view value,
-                       Apply&& apply);
+    Status setProperty(WindowId window, std::string_view control, ControlKind kind, std::string_view operation,
+                       std::string_view value, Apply&& apply);
 
     std::array<WindowState, windowCount> windows_{};
     std::vector<std::string> calls_;

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program may expect of any window system, asked of the headless one the
+// core tests run on and of the Qt one the book runs on, by one table of cases: which
+// property each kind of control takes, the codes of a refused call and the lifecycle.
+#include "headless_window_system.h"
+#include "qt/label_control.h"
+#include "qt/picture_control.h"
+#include "qt/qt_window.h"
+#include "qt/qt_window_system.h"
+#include "test_windows.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using namespace tirelou;
+
+namespace {
+
+constexpr std::array inner{
+    Control{.name = "lblInner", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 150_tw, .width = 900_tw, .height = 300_tw, .tabIndex = 5, .caption = "Dedans"},
+};
+
+constexpr std::array controls{
+    Control{.name = "lblTitle", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
+    Control{.name = "txtWord", .kind = ControlKind::TextBox,
+            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 345_tw, .tabIndex = 1, .text = "Mot"},
+    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
+            .left = 150_tw, .top = 1050_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 2, .caption = "Aller"},
+    Control{.name = "fraBox", .kind = ControlKind::Frame,
+            .left = 1800_tw, .top = 150_tw, .width = 1200_tw, .height = 600_tw, .tabIndex = 3, .controls = inner},
+    Control{.name = "imgPicture", .kind = ControlKind::Image,
+            .left = 1800_tw, .top = 900_tw, .width = 900_tw, .height = 600_tw, .stretch = true},
+};
+
+constexpr Form form{.name = "frmContract", .caption = "Contrat", .clientWidth = 3150_tw, .clientHeight = 1650_tw,
+                    .controls = controls};
+
+constexpr WindowId window = WindowId::frmAF;
+
+// One window system under test and what a user would see of it.
+class Subject {
+public:
+    virtual ~Subject() = default;
+    virtual WindowSystem& system() = 0;
+    virtual void failNext(const std::string& call, RunTimeError error) = 0;
+    virtual bool shown() const = 0;
+    // A label's caption, a text box's text, a picture's "shown" or "hidden"; empty if absent.
+    virtual QString seen(const QString& control) const = 0;
+};
+
+class Headless final : public Subject {
+public:
+    WindowSystem& system() override { return system_; }
+    void failNext(const std::string& call, RunTimeError error) override { system_.failOn(call, std::move(error)); }
+    bool shown() const override { return system_.window(window).shown; }
+    QString seen(const QString& control) const override
+    {
+        const auto& controls = system_.window(window).controls;
+        const auto found = controls.find(control.toStdString());
+        if (found == controls.end())
+            return {};
+        const auto& state = found->second;
+        switch (state.kind) {
+        case ControlKind::Image: return state.visible ? "shown" : "hidden";
+        case ControlKind::TextBox: return QString::fromStdString(state.text);
+        default: return QString::fromStdString(state.caption);
+        }
+    }
+
+private:
+    testing::HeadlessWindowSystem system_;
+};
+
+class OnQt final : public Subject {
+public:
+    OnQt() { system_.setEvents(events_); }
+    ~OnQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    WindowSystem& system() override { return system_; }
+    void failNext(const std::string& call, RunTimeError error) override
+    {
+        system_.setFaultInjector([call, error](const std::string& asked) -> std::optional<RunTimeError> {
+            return asked == call ? std::optional(error) : std::nullopt;
+        });
+    }
+    bool shown() const override { return system_.window(window) && system_.window(window)->isVisible(); }
+    QString seen(const QString& control) const override
+    {
+        const qt::QtWindow* built = system_.window(window);
+        const QWidget* widget = built && built->client() ? built->client()->findChild<QWidget*>(control) : nullptr;
+        if (auto* picture = qobject_cast<const qt::PictureControl*>(widget))
+            return picture->isHidden() ? "hidden" : "shown";
+        if (auto* box = qobject_cast<const QLineEdit*>(widget))
+            return box->text();
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            return label->text();
+        return {};
+    }
+
+private:
+    testing::RecordingEvents events_;
+    qt::QtWindowSystem system_;
+};
+
+std::unique_ptr<Subject> subjectNamed(const QString& name)
+{
+    if (name == u"headless")
+        return std::make_unique<Headless>();
+    return std::make_unique<OnQt>();
+}
+
+// "create", "build", "show", "hide", "unload", "setCaption <control> <text>",
+// "setText <control> <text>", "setVisible <control> 0|1"; answers the error code, 0 for success.
+int perform(Subject& subject, const QString& step)
+{
+    WindowSystem& system = subject.system();
+    const QString verb = step.section(u' ', 0, 0);
+    const std::string control = step.section(u' ', 1, 1).toStdString();
+    const std::string value = step.section(u' ', 2).toStdString();
+    Status status = Status::success();
+    if (verb == u"create")
+        status = system.create(window, form);
+    else if (verb == u"build")
+        status = system.build(window);
+    else if (verb == u"show")
+        status = system.show(window);
+    else if (verb == u"hide")
+        status = system.hide(window);
+    else if (verb == u"unload")
+        status = system.unload(window);
+    else if (verb == u"setCaption")
+        status = system.setCaption(window, control, value);
+    else if (verb == u"setText")
+        status = system.setText(window, control, value);
+    else if (verb == u"setVisible")
+        status = system.setVisible(window, control, value == "1");
+    else
+        qFatal("unknown step %s", qPrintable(step));
+    return status.failed() ? status.error().code : 0;
+}
+
+const QStringList built{"create", "build"};
+const QStringList opened{"create", "build", "show"};
+
+struct Kind {
+    const char* control;
+    const char* accepts; // the one property it takes, or nullptr
+    const char* value;   // what a user sees of it as described
+};
+
+constexpr std::array kinds{
+    Kind{"lblTitle", "setCaption", "Titre"},   Kind{"txtWord", "setText", "Mot"},
+    Kind{"cmdGo", nullptr, ""},                Kind{"fraBox", nullptr, ""},
+    Kind{"imgPicture", "setVisible", "shown"}, Kind{"lblInner", "setCaption", "Dedans"},
+};
+
+} // namespace
+
+class WindowSystemContract : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersAsAnyWindowSystemMust_data();
+    void answersAsAnyWindowSystemMust();
+};
+
+void WindowSystemContract::answersAsAnyWindowSystemMust_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QString>("failing"); // a call told to fail with error 7, as both seams word it
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("seen"); // "<control> <what a user sees>"
+
+    for (const QString subject : {"headless", "qt"}) {
+        auto row = [&subject](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(subject), name) << subject;
+        };
+
+        // Every property on every kind: the one kind that has it takes it, any other answers 438.
+        for (const char* property : {"setCaption", "setText", "setVisible"}) {
+            for (const Kind& kind : kinds) {
+                const bool takes = kind.accepts && QByteArray(kind.accepts) == property;
+                const QString value = QByteArray(property) == "setVisible" ? "0" : "Nouveau";
+                const QString step = QStringLiteral("%1 %2 %3").arg(property, kind.control, value);
+                const QString after = takes ? (value == u"0" ? "hidden" : "Nouveau") : kind.value;
+                QTest::addRow("%s: %s on %s", qPrintable(subject), property, kind.control)
+                    << subject << opened + QStringList{step} << QList<int>{0, 0, 0, takes ? 0 : 438} << QString()
+                    << true << (kind.value[0] || takes ? QStringList{QString(kind.control) + ' ' + after} : QStringList{});
+            }
+        }
+        row("a control that is not there is 424") << opened + QStringList{"setText txtAbsent x"} << QList<int>{0, 0, 0, 424}
+                                                   << QString() << true << QStringList{};
+        row("a window not built yet has no controls: 424")
+            << QStringList{"create", "setCaption lblTitle x"} << QList<int>{0, 424} << QString() << false
+            << QStringList{};
+        row("built is not shown") << built << QList<int>{0, 0} << QString() << false << QStringList{"lblTitle Titre"};
+        row("no instance: building and showing are 424") << QStringList{"build", "show", "hide", "unload"}
+                                                         << QList<int>{424, 424, 424, 424} << QString() << false
+                                                         << QStringList{};
+        row("hidden, then shown again: its state kept")
+            << opened + QStringList{"setCaption lblTitle Autre", "hide", "show"} << QList<int>{0, 0, 0, 0, 0, 0}
+            << QString() << true << QStringList{"lblTitle Autre"};
+        row("hidden: off the screen") << opened + QStringList{"hide"} << QList<int>{0, 0, 0, 0} << QString() << false
+                                       << QStringList{"lblTitle Titre"};
+        row("unloaded: nothing to show, hide, unload or set until it is built again")
+            << opened + QStringList{"unload", "show", "hide", "unload", "setText txtWord x"}
+            << QList<int>{0, 0, 0, 0, 424, 424, 424, 424} << QString() << false << QStringList{};
+        row("built again after an unload: afresh from its description")
+            << opened + QStringList{"setText txtWord Autre", "unload", "build", "show"} << QList<int>{0, 0, 0, 0, 0, 0, 0}
+            << QString() << true << QStringList{"txtWord Mot"};
+        row("a call that fails changes nothing") << opened + QStringList{"setText txtWord Autre"}
+                                                  << QList<int>{0, 0, 0, 7} << QString("setText frmAF txtWord Autre")
+                                                  << true << QStringList{"txtWord Mot"};
+        row("a show that fails puts nothing on the screen") << opened << QList<int>{0, 0, 7}
+                                                             << QString("show frmAF") << false << QStringList{};
+    }
+}
+
+void WindowSystemContract::answersAsAnyWindowSystemMust()
+{
+    QFETCH(QString, subject);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, codes);
+    QFETCH(QString, failing);
+    QFETCH(bool, shown);
+    QFETCH(QStringList, seen);
+
+    const std::unique_ptr<Subject> system = subjectNamed(subject);
+    if (!failing.isEmpty())
+        system->failNext(failing.toStdString(), errors::outOfMemory());
+    QList<int> answered;
+    for (const QString& step : steps)
+        answered.append(perform(*system, step));
+    QCOMPARE(answered, codes);
+    QCOMPARE(system->shown(), shown);
+    for (const QString& fact : seen)
+        QCOMPARE(fact.section(u' ', 0, 0) + ' ' + system->seen(fact.section(u' ', 0, 0)), fact);
+}
+
+QTEST_MAIN(WindowSystemContract)
+#include "tst_window_system_contract.moc"
