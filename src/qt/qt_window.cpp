@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -117,19 +118,32 @@ void QtWindow::focusFirstControl()
 
 bool QtWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || retired_)
+    const bool key = event->type() == QEvent::KeyPress;
+    // Dead keys, compose sequences and input methods hand their characters over as a commit.
+    const bool commit = event->type() == QEvent::InputMethod;
+    if (!(key || commit) || retired_)
         return QWidget::eventFilter(watched, event);
     // A key the focused control leaves unused goes on up to its containers: preview it once.
     QObject* receiver = QApplication::focusWidget() ? static_cast<QObject*>(QApplication::focusWidget()) : this;
     if (watched != receiver)
         return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!yieldsCharacter(key))
-        return false;
-    const char32_t character = key.text().toUcs4().value(0);
-    // The window sees the key first; once it is unloaded the control never gets it.
-    const bool passOn = events_.keyPress(id_, character);
-    return !passOn || retired_;
+    QList<uint> characters;
+    if (key) {
+        const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+        if (!yieldsCharacter(keyEvent))
+            return false;
+        characters = {keyEvent.text().toUcs4().value(0)};
+    } else {
+        characters = static_cast<const QInputMethodEvent&>(*event).commitString().toUcs4();
+    }
+    // The window sees each character first; once it is unloaded the control never gets them.
+    bool passOn = true;
+    for (const char32_t character : characters) {
+        passOn = events_.keyPress(id_, character) && passOn;
+        if (retired_)
+            return true;
+    }
+    return !passOn;
 }
 
 void QtWindow::closeEvent(QCloseEvent* event)

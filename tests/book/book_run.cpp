@@ -4,6 +4,7 @@
 #include "tirelou_book.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 namespace tirelou::testing {
@@ -66,6 +67,13 @@ void BookRun::perform(const QString& action)
             QTest::keyClick(target, argument.front().toLatin1());
         else
             QTest::keyClick(target, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+    } else if (verb == u"compose") {
+        // What a dead key, a compose sequence or an input method hands the focused control.
+        QWidget* target = focused();
+        QVERIFY2(target, "no focused control");
+        QInputMethodEvent commit;
+        commit.setCommitString(argument);
+        QApplication::sendEvent(target, &commit);
     } else if (verb == u"type") {
         QWidget* target = focused();
         QVERIFY2(target, "no focused control");

@@ -15,7 +15,8 @@ namespace tirelou::testing {
 
 // A whole run of the real book on the offscreen platform, driven by readable
 // actions: "click cmdA" clicks a control of the visible window, "key a" types a
-// key to the focused control, "type Bonjour" types a text there.
+// key to the focused control, "type Bonjour" types a text there, "compose ê" hands
+// it a character as an input method does.
 class BookRun {
 public:
     BookRun();

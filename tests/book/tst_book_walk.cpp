@@ -206,6 +206,7 @@ void BookWalk::splashKeyRules_data()
 
     QTest::newRow("a letter on cmdEntrer ends the run") << QStringList{"key a"} << true << "";
     QTest::newRow("a letter in Text1 ends the run") << QStringList{"key Tab", "key z"} << true << "";
+    QTest::newRow("a composed ê in Text1 ends the run") << QStringList{"key Tab", "compose ê"} << true << "";
     QTest::newRow("Space on cmdEntrer ends the run, opens no page") << QStringList{"key Space"} << true << "";
     QTest::newRow("Escape is a character too") << QStringList{"key Esc"} << true << "";
     QTest::newRow("an arrow key does nothing") << QStringList{"key Left"} << false << "frmSplash";

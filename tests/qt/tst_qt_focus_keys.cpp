@@ -6,6 +6,7 @@
 #include "test_windows.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -94,6 +95,8 @@ private slots:
     void tabCycleFollowsTabIndexFromTheFirstFocus();
     void keysReachThePreviewThenTheControl_data();
     void keysReachThePreviewThenTheControl();
+    void composedCharactersReachThePreviewThenTheControl_data();
+    void composedCharactersReachThePreviewThenTheControl();
 };
 
 void FocusKeysTest::tabCycleFollowsTabIndexFromTheFirstFocus_data()
@@ -206,6 +209,66 @@ void FocusKeysTest::keysReachThePreviewThenTheControl()
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(shown.isNull(), Answer(answer) == Answer::UnloadWindow);
+}
+
+// Dead keys, compose sequences and input methods deliver their characters as a commit to the focused text box.
+void FocusKeysTest::composedCharactersReachThePreviewThenTheControl_data()
+{
+    QTest::addColumn<const Form*>("form");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("answer"); // an Answer
+    QTest::addColumn<QStringList>("keyPresses"); // each: the character, '|', txtWord's text at that moment
+    QTest::addColumn<QString>("word");
+
+    const int pass = int(Answer::PassOn), keep = int(Answer::Keep), unload = int(Answer::UnloadWindow);
+    QTest::newRow("preview: a dead key's ê reaches keyPress before the text box")
+        << &withPreview << "" << "ê" << pass << QStringList{"ê|mot"} << "êmot";
+    QTest::newRow("preview: a composed character the window keeps leaves the text box unchanged")
+        << &withPreview << "" << "ë" << keep << QStringList{"ë|mot"} << "mot";
+    QTest::newRow("preview: the window unloads itself, the text box never gets the commit")
+        << &withPreview << "" << "ê" << unload << QStringList{"ê|mot"} << "mot";
+    QTest::newRow("preview: an input method's word raises one keyPress per character")
+        << &withPreview << "" << "été" << pass << QStringList{"é|mot", "t|mot", "é|mot"} << "étémot";
+    QTest::newRow("preview: a character beyond the BMP is one keyPress")
+        << &withPreview << "" << "🦓" << keep << QStringList{"🦓|mot"} << "mot";
+    QTest::newRow("preview: a pending composition yields no character yet")
+        << &withPreview << "^" << "" << unload << QStringList{} << "mot";
+    QTest::newRow("no preview: the commit goes straight to the text box")
+        << &withoutPreview << "" << "ê" << keep << QStringList{} << "êmot";
+}
+
+void FocusKeysTest::composedCharactersReachThePreviewThenTheControl()
+{
+    QFETCH(const Form*, form);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(int, answer);
+    QFETCH(QStringList, keyPresses);
+    QFETCH(QString, word);
+
+    ShownWindow window(*form);
+    QVERIFY(window.shown);
+    QPointer<QtWindow> shown = window.system.window(WindowId::frmAF);
+    auto* wordBox = shown->client()->findChild<QLineEdit*>("txtWord");
+    QVERIFY(wordBox);
+    wordBox->setFocus();
+    wordBox->setCursorPosition(0);
+    QCOMPARE(QApplication::focusWidget(), wordBox);
+
+    QStringList seen;
+    window.events.onKeyPress = [&](char32_t character) {
+        seen.append(QString::fromUcs4(&character, 1) + u'|' + wordBox->text());
+        if (Answer(answer) == Answer::UnloadWindow)
+            return !window.system.unload(WindowId::frmAF).failed();
+        return Answer(answer) == Answer::PassOn;
+    };
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(wordBox, &event);
+    QCOMPARE(seen, keyPresses);
+    QCOMPARE(wordBox->text(), word);
+    QCOMPARE(wordBox->displayText(), word);
 }
 
 QTEST_MAIN(FocusKeysTest)
