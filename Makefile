@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build configure deps-run deps-test pictures package
+.PHONY: run test build configure deps-run deps-test pictures package references
 
 # The package sets (scripts/packages) each target needs.
 deps-run:
@@ -56,3 +56,9 @@ bench: deps-test build
 pictures:
 	@scripts/install-deps art
 	@tools/render-pictures
+
+# For contributors: redraw the reference images of the windows (tests/reference/images)
+# after a change that alters what a window looks like, then review them before committing.
+references: deps-test build
+	@TIRELOU_REGENERATE_REFERENCES=1 ctest --preset release -L reference
+	@git status --short -- tests/reference/images

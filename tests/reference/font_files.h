@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tirelou::testing {
+
+// Each font the windows ask for, with the face Qt picks for it and the file
+// fontconfig gives for that face; empty when all are the files the reference
+// images were drawn with, else one line for each that is not.
+QStringList fontFilesNotAsDrawn();
+
+} // namespace tirelou::testing

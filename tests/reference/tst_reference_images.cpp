@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in every state a person can bring it to, drawn offscreen and
+// compared pixel for pixel with its committed reference image. Run once at a
+// device-pixel ratio of 1 and once with QT_SCALE_FACTOR=2; the images of each
+// ratio live in a folder of their own. TIRELOU_REGENERATE_REFERENCES=1 writes the
+// drawn images as the new references instead (`make references`).
+#include "book_run.h"
+#include "font_files.h"
+#include "image_difference.h"
+
+#include "qt/platform.h"
+#include "tirelou_book.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+
+using tirelou::testing::BookRun;
+
+namespace {
+
+struct WindowState {
+    QString tag;      // window, then what was done to it
+    QStringList actions;
+};
+
+const QStringList toAF{"click cmdEntrer"};
+const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
+const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
+const QStringList toSX = toMR + QStringList{"click Command7"};
+const QStringList toYZ = toSX + QStringList{"click Command7"};
+const QStringList toBye = toYZ + QStringList{"click Command3"};
+
+struct Page {
+    QString window;
+    QStringList path;
+    QList<std::pair<QChar, QString>> buttons; // letter, button
+};
+
+const QList<Page> pages{
+    {"frmAF", toAF, {{'A', "cmdA"}, {'B', "cmdB"}, {'C', "cmdC"}, {'D', "cmdD"}, {'E', "cmdE"}, {'F', "cmdF"}}},
+    {"frmGL", toGL, {{'G', "cmdG"}, {'H', "cmdH"}, {'I', "cmdI"}, {'J', "cmdJ"}, {'K', "cmdK"}, {'L', "cmdL"}}},
+    {"frmMR",
+     toMR,
+     {{'M', "Command1"}, {'N', "Command2"}, {'O', "Command3"}, {'P', "Command4"}, {'Q', "Command5"}, {'R', "Command6"}}},
+    {"frmSX", toSX, {{'S', "cmdS"}, {'T', "cmdT"}, {'U', "cmdU"}, {'V', "cmdV"}, {'W', "cmdW"}, {'X', "cmdX"}}},
+    {"frmYZ", toYZ, {{'Y', "cmdY"}, {'Z', "cmdZ"}}},
+};
+
+QList<WindowState> windowStates()
+{
+    QList<WindowState> states{{"frmSplash after Load", {}}};
+    for (const Page& page : pages) {
+        states.append({page.window + " first shown", page.path});
+        for (const auto& [letter, button] : page.buttons)
+            states.append({page.window + " after " + letter, page.path + QStringList{"click " + button}});
+    }
+    // G and M keep the picture shown before them, which covers theirs.
+    states.append({"frmGL after H then G", toGL + QStringList{"click cmdH", "click cmdG"}});
+    states.append({"frmGL after H then G then J", toGL + QStringList{"click cmdH", "click cmdG", "click cmdJ"}});
+    states.append({"frmMR after P then M", toMR + QStringList{"click Command4", "click Command1"}});
+    states.append({"frmMR after N then M", toMR + QStringList{"click Command2", "click Command1"}});
+    states.append({"frmAF typing into the word field", toAF + QStringList{"type bonjour"}});
+    states.append({"frmBye first shown", toBye});
+    return states;
+}
+
+QString fileName(const QString& tag)
+{
+    static const QRegularExpression notAllowed(QStringLiteral("[^A-Za-z0-9]+"));
+    return QString(tag).replace(notAllowed, QStringLiteral("-")) + QStringLiteral(".png");
+}
+
+bool regenerating() { return qEnvironmentVariableIntValue("TIRELOU_REGENERATE_REFERENCES") == 1; }
+
+QString scaleFolder() { return QStringLiteral("scale%1").arg(qApp->devicePixelRatio()); }
+
+// The controls under the differing pixels, with how many each covers; "background"
+// for the client area's own pixels.
+QString controlsAt(QWidget* client, const QImage& difference, qreal ratio)
+{
+    QMap<QString, int> counts;
+    for (int y = 0; y < difference.height(); ++y)
+        for (int x = 0; x < difference.width(); ++x)
+            if (difference.pixel(x, y) == qRgb(255, 0, 255)) {
+                const QWidget* at = client->childAt(QPoint(int(x / ratio), int(y / ratio)));
+                ++counts[at ? at->objectName() : QStringLiteral("background")];
+            }
+    QStringList parts;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        parts.append(QStringLiteral("%1 (%2)").arg(count.key()).arg(count.value()));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class tst_reference_images : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowLooksAsItsReference_data();
+    void windowLooksAsItsReference();
+    void everyReferenceHasAState();
+
+private:
+    QDir references_;
+    QDir mismatches_;
+};
+
+void tst_reference_images::initTestCase()
+{
+    tirelou::qt::prepareApplication(tirelou::tirelouBook());
+    // A steady text cursor: drawn or not, a blinking one would depend on the time of the grab.
+    QApplication::setCursorFlashTime(0);
+
+    const QStringList wrongFonts = tirelou::testing::fontFilesNotAsDrawn();
+    QVERIFY2(wrongFonts.isEmpty(),
+             qPrintable("not the fonts the reference images were drawn with, so their pixels cannot match:\n  "
+                        + wrongFonts.join("\n  ")));
+
+    const qreal ratio = qApp->devicePixelRatio();
+    QVERIFY2(ratio == 1 || ratio == 2, qPrintable(QStringLiteral("references exist for ratios 1 and 2, not %1").arg(ratio)));
+    references_.setPath(QStringLiteral(REFERENCE_IMAGES_DIR "/") + scaleFolder());
+    mismatches_.setPath(QStringLiteral(MISMATCH_IMAGES_DIR "/") + scaleFolder());
+    QVERIFY(references_.mkpath(QStringLiteral(".")));
+    QVERIFY(mismatches_.removeRecursively() || !mismatches_.exists());
+    QVERIFY(mismatches_.mkpath(QStringLiteral(".")));
+}
+
+void tst_reference_images::windowLooksAsItsReference_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    for (const WindowState& state : windowStates())
+        QTest::newRow(qPrintable(state.tag)) << state.actions;
+}
+
+void tst_reference_images::windowLooksAsItsReference()
+{
+    QFETCH(QStringList, actions);
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+
+    BookRun run;
+    run.perform(actions);
+    tirelou::qt::QtWindow* shown = run.visibleWindow();
+    QVERIFY2(shown, qPrintable(tag + ": no window on the screen"));
+    QVERIFY2(QTest::qWaitForWindowActive(shown), qPrintable(tag + ": " + shown->objectName() + " never became active"));
+
+    const QImage drawn = shown->client()->grab().toImage();
+    const QString reference = references_.filePath(fileName(tag));
+    const QImage expected(reference);
+    const auto difference = tirelou::testing::differenceBetween(expected, drawn);
+
+    if (regenerating()) {
+        if (difference)
+            QVERIFY2(drawn.save(reference, "PNG", 0), qPrintable("cannot write " + reference));
+        return;
+    }
+    if (!difference)
+        return;
+    const QString actualFile = mismatches_.filePath(fileName(tag));
+    const QString differenceFile = mismatches_.filePath(fileName(tag + " difference"));
+    QVERIFY(drawn.save(actualFile, "PNG"));
+    QVERIFY(difference->picture.save(differenceFile, "PNG"));
+    if (expected.isNull())
+        QFAIL(qPrintable(QStringLiteral("%1: no reference image %2 (drawn: %3); run `make references` and look at it")
+                             .arg(tag, reference, actualFile)));
+    const QRect& box = difference->bounds;
+    QFAIL(qPrintable(
+        QStringLiteral("%1: %2 does not look as its reference\n"
+                       "  reference %3x%4, drawn %5x%6; %7 pixels differ within %8x%9 at %10,%11 (device pixels)\n"
+                       "  at: %12\n  reference: %13\n  drawn:     %14\n  difference: %15")
+            .arg(tag, shown->objectName())
+            .arg(difference->expectedSize.width())
+            .arg(difference->expectedSize.height())
+            .arg(difference->actualSize.width())
+            .arg(difference->actualSize.height())
+            .arg(difference->pixels)
+            .arg(box.width())
+            .arg(box.height())
+            .arg(box.x())
+            .arg(box.y())
+            .arg(controlsAt(shown->client(), difference->picture, drawn.devicePixelRatio()), reference, actualFile,
+                 differenceFile)));
+}
+
+// A reference left behind by a renamed or removed state would be reviewed for nothing.
+void tst_reference_images::everyReferenceHasAState()
+{
+    QStringList expected;
+    for (const WindowState& state : windowStates())
+        expected.append(fileName(state.tag));
+    expected.sort();
+    if (regenerating())
+        for (const QString& file : references_.entryList({QStringLiteral("*.png")}, QDir::Files))
+            if (!expected.contains(file))
+                QVERIFY(references_.remove(file));
+    QCOMPARE(references_.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name), expected);
+}
+
+QTEST_MAIN(tst_reference_images)
+#include "tst_reference_images.moc"
