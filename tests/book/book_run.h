@@ -41,4 +41,12 @@ private:
     std::optional<RunTimeError> reported_;
 };
 
+// The clicks that lead from the start to each window, the one way through the book.
+inline const QStringList toAF{"click cmdEntrer"};
+inline const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
+inline const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
+inline const QStringList toSX = toMR + QStringList{"click Command7"};
+inline const QStringList toYZ = toSX + QStringList{"click Command7"};
+inline const QStringList toBye = toYZ + QStringList{"click Command3"};
+
 } // namespace tirelou::testing

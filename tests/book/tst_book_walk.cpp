@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using tirelou::testing::BookRun;
+using namespace tirelou::testing;
 
 namespace {
 
@@ -20,13 +20,6 @@ struct Probe {
     QColor colour;
 };
 using Probes = QList<Probe>;
-
-const QStringList toAF{"click cmdEntrer"};
-const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
-const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
-const QStringList toSX = toMR + QStringList{"click Command7"};
-const QStringList toYZ = toSX + QStringList{"click Command7"};
-const QStringList toBye = toYZ + QStringList{"click Command3"};
 
 QColor face() { return QApplication::palette().color(QPalette::Window); }
 

@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using tirelou::testing::BookRun;
+using namespace tirelou::testing;
 
 namespace {
 
@@ -25,13 +25,6 @@ struct WindowState {
     QString tag;      // window, then what was done to it
     QStringList actions;
 };
-
-const QStringList toAF{"click cmdEntrer"};
-const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
-const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
-const QStringList toSX = toMR + QStringList{"click Command7"};
-const QStringList toYZ = toSX + QStringList{"click Command7"};
-const QStringList toBye = toYZ + QStringList{"click Command3"};
 
 struct Page {
     QString window;
