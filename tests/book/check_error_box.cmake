@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs error_box_tirelou and checks what its error box showed and how the process ended.
+include(${CMAKE_CURRENT_LIST_DIR}/../desktop/expect.cmake)
+
+execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status OUTPUT_VARIABLE shown ERROR_VARIABLE errors TIMEOUT 60)
+message(STATUS "the error box showed:\n${shown}${errors}")
+expect_equal("exit status after the box was dismissed" "${status}" "1")
+expect_contains("the box" "${shown}" "title: Tirelou\n")
+expect_contains("the box" "${shown}" "text: Erreur d'exécution '7' :\n\nMémoire insuffisante\n")
+expect_contains("the box" "${shown}" "icon: critical\n")
+expect_contains("the box" "${shown}" "buttons: 1\nstandard button: Ok\n")
+expect_contains("the box" "${shown}" "modal: yes\n")
+expect_contains("the end" "${shown}" "pages left on the screen: no\n")
