@@ -13,6 +13,9 @@ inline const QStringList walkEvents{
     "click frmSplash cmdEntrer", "click frmAF cmdProchaine", "click frmGL cmdProchaine",
     "click frmMR Command7",      "click frmSX Command7",     "click frmYZ Command3",
 };
+// What the splash's Load writes into lblVersion for this build.
+inline const QString versionCaption = QStringLiteral("Version " TIRELOU_VERSION);
+
 inline const QStringList allWindows{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
 
 // The events that take a fresh run from the splash to the window.

@@ -77,7 +77,7 @@ class ContentTest : public QObject {
 private slots:
     void versionTextIsPlainDecimal_data();
     void versionTextIsPlainDecimal();
-    void theBookIsTirelouOneZeroZero();
+    void theBookIsTirelouAsBuilt();
     void windows1252Check_data();
     void windows1252Check();
     void everyDescriptionTextFitsWindows1252_data();
@@ -109,11 +109,11 @@ void ContentTest::versionTextIsPlainDecimal()
     QCOMPARE(toQString(versionText(version)), text);
 }
 
-void ContentTest::theBookIsTirelouOneZeroZero()
+void ContentTest::theBookIsTirelouAsBuilt()
 {
     const BuildProperties& build = tirelouBook().build;
     QCOMPARE(toQString(build.title), QString("Tirelou"));
-    QCOMPARE(toQString(versionText(build.version)), QString("Version 1.0.0"));
+    QCOMPARE(toQString(versionText(build.version)), QString("Version " TIRELOU_VERSION));
 }
 
 void ContentTest::windows1252Check_data()

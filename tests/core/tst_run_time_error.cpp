@@ -49,16 +49,16 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError_data()
         << QStringList{"create frmSplash", "build frmSplash", "report 7", "end 1"} << QStringList{} << QStringList{}
         << QStringList{};
     QTest::newRow("splash Load: the version caption fails, the product name stays")
-        << QStringList{} << "setCaption frmSplash lblVersion Version 1.0.0" << 438
-        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion Version 1.0.0",
+        << QStringList{} << "setCaption frmSplash lblVersion " + versionCaption << 438
+        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion " + versionCaption,
                        "report 438", "end 1"}
         << QStringList{"frmSplash"} << QStringList{} << QStringList{"frmSplash lblProductName illustré!"};
     QTest::newRow("splash Load: the product name fails, the version caption stays")
         << QStringList{} << "setCaption frmSplash lblProductName Tirelou" << 424
-        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion Version 1.0.0",
+        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion " + versionCaption,
                        "setCaption frmSplash lblProductName Tirelou", "report 424", "end 1"}
         << QStringList{"frmSplash"} << QStringList{}
-        << QStringList{"frmSplash lblVersion Version 1.0.0", "frmSplash lblProductName illustré!"};
+        << QStringList{"frmSplash lblVersion " + versionCaption, "frmSplash lblProductName illustré!"};
     QTest::newRow("Entrer: showing A-F fails, the splash stays shown")
         << toAF << "show frmAF" << 7 << QStringList{"create frmAF", "build frmAF", "show frmAF", "report 7", "end 1"}
         << QStringList{"frmSplash", "frmAF"} << QStringList{"frmSplash"} << QStringList{};

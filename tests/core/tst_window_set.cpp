@@ -136,7 +136,7 @@ void WindowSetTest::handlersMakeTheirCallsInOrder_data()
 
     QTest::newRow("start-up builds the splash, runs its Load, then shows it")
         << QStringList{} << QString{}
-        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion Version 1.0.0",
+        << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion " + versionCaption,
                        "setCaption frmSplash lblProductName Tirelou", "show frmSplash"};
     QTest::newRow("Entrer shows A-F first, then hides the splash")
         << QStringList{} << walkEvents[0]

@@ -120,9 +120,9 @@ void tst_accessibility::labelReadsItsCurrentCaption()
 {
     qt::QtWindow* splash = windows_.build(WindowId::frmSplash);
     QVERIFY(splash);
-    QVERIFY(!windows_.system().setCaption(WindowId::frmSplash, "lblVersion", "Version 1.0.0").failed());
+    QVERIFY(!windows_.system().setCaption(WindowId::frmSplash, "lblVersion", "Version 2.10.3").failed());
     QCOMPARE(accessible(splash->client()->findChild<QWidget*>("lblVersion"))->text(QAccessible::Name),
-             QStringLiteral("Version 1.0.0"));
+             QStringLiteral("Version 2.10.3"));
 }
 
 QTEST_MAIN(tst_accessibility)

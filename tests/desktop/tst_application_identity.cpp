@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program tells the desktop about itself matches what is installed for it:
-// the desktop entry's id, the project's name and version.
+// What the program tells the desktop about itself: the id under which its desktop
+// entry is installed, its title and the version it was built as.
 #include "qt/platform.h"
 #include "tirelou_book.h"
 
@@ -17,9 +17,9 @@ private slots:
 void tst_application_identity::namesItselfAsInstalled()
 {
     tirelou::qt::prepareApplication(tirelou::tirelouBook());
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(INSTALLED_DESKTOP_ID));
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(PROJECT_NAME));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tirelou.Tirelou"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tirelou"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(TIRELOU_VERSION));
 }
 
 QTEST_MAIN(tst_application_identity)

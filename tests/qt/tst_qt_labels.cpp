@@ -24,7 +24,7 @@ constexpr std::array controls{
     Control{.name = "lblRight", .kind = ControlKind::Label,
             .left = 1500_tw, .top = 900_tw, .width = 3000_tw, .height = 600_tw, .tabIndex = 1,
             .caption = "Pour enfants de 0 à 4 ans",
-            .font = Font{.name = fontNames::serifa, .size = points(12), .weight = Font::bold},
+            .font = Font{.name = fontNames::arial, .size = points(12), .weight = Font::bold},
             .alignment = Alignment::Right, .autoSize = true},
     Control{.name = "lblFixed", .kind = ControlKind::Label,
             .left = 300_tw, .top = 1800_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 2,
@@ -34,7 +34,9 @@ constexpr std::array controls{
 constexpr Form form{.name = "frmLabels", .caption = "Étiquettes",
                     .clientWidth = 6000_tw, .clientHeight = 3000_tw, .controls = controls};
 
-enum class Fit { KeepsDescribedSize, KeepsLeftEdge, KeepsRightEdge };
+// Widths measured in Liberation Sans, Arial's metric twin, which fontconfig gives for
+// "Arial": the widths are Arial's own, whatever the version of the font.
+const QString arialTwin = QStringLiteral("Liberation Sans");
 
 } // namespace
 
@@ -51,27 +53,26 @@ void LabelsTest::autoSizeFitsTheCaption_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("captions"); // set one after the other through the window system
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("described");
-    QTest::addColumn<int>("fit"); // a Fit
+    QTest::addColumn<QRect>("geometry"); // in pixels; described at 20,10, 100,60 and 20,120, each 200 × 40 or 100 × 20
 
-    const QRect left(20, 10, 200, 40), right(100, 60, 200, 40), fixed(20, 120, 100, 20);
-    const int leftEdge = int(Fit::KeepsLeftEdge), rightEdge = int(Fit::KeepsRightEdge);
-    QTest::newRow("left-aligned: fitted on build") << "lblLeft" << QStringList{} << "Bonjour" << left << leftEdge;
+    // 19 px Arial is 21 px high a line, 16 px bold Arial 17 px.
+    QTest::newRow("left-aligned: fitted on build") << "lblLeft" << QStringList{} << "Bonjour" << QRect(20, 10, 65, 21);
     QTest::newRow("left-aligned: refitted to a longer caption")
-        << "lblLeft" << QStringList{"Bonjour les enfants"} << "Bonjour les enfants" << left << leftEdge;
-    QTest::newRow("left-aligned: refitted to a shorter caption") << "lblLeft" << QStringList{"Oui"} << "Oui" << left << leftEdge;
+        << "lblLeft" << QStringList{"Bonjour les enfants"} << "Bonjour les enfants" << QRect(20, 10, 163, 21);
+    QTest::newRow("left-aligned: refitted to a shorter caption")
+        << "lblLeft" << QStringList{"Oui"} << "Oui" << QRect(20, 10, 30, 21);
     QTest::newRow("left-aligned: an empty caption leaves one line's height")
-        << "lblLeft" << QStringList{""} << "" << left << leftEdge;
+        << "lblLeft" << QStringList{""} << "" << QRect(20, 10, 0, 21);
     QTest::newRow("right-aligned: fitted on build")
-        << "lblRight" << QStringList{} << "Pour enfants de 0 à 4 ans" << right << rightEdge;
+        << "lblRight" << QStringList{} << "Pour enfants de 0 à 4 ans" << QRect(107, 60, 193, 17);
     QTest::newRow("right-aligned: a longer caption grows leftwards")
         << "lblRight" << QStringList{"Pour les enfants de 0 à 4 ans et plus"} << "Pour les enfants de 0 à 4 ans et plus"
-        << right << rightEdge;
+        << QRect(25, 60, 275, 17);
     QTest::newRow("right-aligned: refitted twice, the right edge does not drift")
-        << "lblRight" << QStringList{"Version 1.0.0", "Tirelou"} << "Tirelou" << right << rightEdge;
+        << "lblRight" << QStringList{"Version 2.10.3", "Tirelou"} << "Tirelou" << QRect(247, 60, 53, 17);
     QTest::newRow("without auto-size: the described size stays")
         << "lblFixed" << QStringList{"Un texte bien plus long que sa place"} << "Un texte bien plus long que sa place"
-        << fixed << int(Fit::KeepsDescribedSize);
+        << QRect(20, 120, 100, 20);
 }
 
 void LabelsTest::autoSizeFitsTheCaption()
@@ -79,8 +80,7 @@ void LabelsTest::autoSizeFitsTheCaption()
     QFETCH(QString, control);
     QFETCH(QStringList, captions);
     QFETCH(QString, text);
-    QFETCH(QRect, described);
-    QFETCH(int, fit);
+    QFETCH(QRect, geometry);
 
     RecordingEvents events;
     qt::QtWindowSystem system;
@@ -92,16 +92,11 @@ void LabelsTest::autoSizeFitsTheCaption()
 
     auto* label = system.window(WindowId::frmAF)->client()->findChild<LabelControl*>(control);
     QVERIFY(label);
+    const QString drawnIn = QFontInfo(label->font()).family();
+    QVERIFY2(drawnIn == arialTwin, qPrintable("fontconfig gives " + drawnIn + " for Arial, not " + arialTwin
+                                              + ": the widths here are measured in " + arialTwin));
     QCOMPARE(label->text(), text);
-    const QFontMetrics metrics(label->font());
-    const QSize fitted(metrics.horizontalAdvance(text), metrics.height());
-    switch (Fit(fit)) {
-    case Fit::KeepsDescribedSize: QCOMPARE(label->geometry(), described); break;
-    case Fit::KeepsLeftEdge: QCOMPARE(label->geometry(), QRect(described.topLeft(), fitted)); break;
-    case Fit::KeepsRightEdge:
-        QCOMPARE(label->geometry(), QRect(QPoint(described.x() + described.width() - fitted.width(), described.y()), fitted));
-        break;
-    }
+    QCOMPARE(label->geometry(), geometry);
 }
 
 QTEST_MAIN(LabelsTest)
