@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-using tirelou::testing::BookRun;
+using namespace tirelou::testing;
 
 namespace {
 
@@ -177,12 +177,6 @@ struct Window {
     bool titleBar; // and a sizable frame; without one, a fixed frame of its own
     const std::vector<Seen>* controls;
 };
-
-const QStringList toAF{"click cmdEntrer"};
-const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
-const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
-const QStringList toSX = toMR + QStringList{"click Command7"};
-const QStringList toYZ = toSX + QStringList{"click Command7"};
 
 constexpr QPoint pageClient{3840, 3120};
 
@@ -413,7 +407,7 @@ void BookValues::everyValueAsTheBookHasIt_data()
     QTest::newRow("frmMR") << Window{toMR, "M-R", 0xFF8000, 5520, 3465, pageClient, true, &frmMR};
     QTest::newRow("frmSX") << Window{toSX, "S-X", 0x00FF00, 5520, 3465, pageClient, true, &frmSX};
     QTest::newRow("frmYZ") << Window{toYZ, "Y-Z", 0xFF00FF, 5520, 3465, pageClient, true, &frmYZ};
-    QTest::newRow("frmBye") << Window{toYZ + QStringList{"click Command3"}, "Au Revoir!", 0xFF0000, 4680, 3195,
+    QTest::newRow("frmBye") << Window{toBye, "Au Revoir!", 0xFF0000, 4680, 3195,
                                       QPoint(4275, 3345), true, &frmBye};
 }
 
