@@ -24,11 +24,18 @@ constexpr DrawnWith drawnWith[] = {
     {"Serifa BT", true, "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf"},
 };
 
-// The file fontconfig holds for one family and style, as fc-match names it.
+// How fontconfig has the glyphs drawn: other hinting or subpixel settings move
+// the text's pixels as surely as another file would.
+constexpr char rendering[] = "antialias=True hinting=True hintstyle=1 rgba=unset lcdfilter=1 autohint=False";
+
+// The file fontconfig holds for one family and style, and how it renders it.
 QString fontconfigFile(const QString& pattern)
 {
     QProcess match;
-    match.start(QStringLiteral("fc-match"), {QStringLiteral("--format=%{file}"), pattern});
+    match.start(QStringLiteral("fc-match"),
+                {QStringLiteral("--format=%{file} antialias=%{antialias} hinting=%{hinting} hintstyle=%{hintstyle} "
+                                "rgba=%{rgba:-unset} lcdfilter=%{lcdfilter} autohint=%{autohint:-False}"),
+                 pattern});
     if (!match.waitForFinished(10000) || match.exitStatus() != QProcess::NormalExit || match.exitCode() != 0)
         return QStringLiteral("(fc-match failed: %1)").arg(match.errorString());
     return QString::fromUtf8(match.readAllStandardOutput());
@@ -45,9 +52,10 @@ QStringList fontFilesNotAsDrawn()
         const QFontInfo picked(asked);
         const QString face = picked.family() + u':' + QStringLiteral("style=") + picked.styleName();
         const QString file = fontconfigFile(face);
-        if (file != QLatin1String(font.file))
-            wrong.append(QStringLiteral("\"%1\"%2 is drawn with %3 from %4, the reference images with %5")
-                             .arg(font.family, font.bold ? " bold" : "", face, file, font.file));
+        const QString expected = QLatin1String(font.file) + u' ' + QLatin1String(rendering);
+        if (file != expected)
+            wrong.append(QStringLiteral("\"%1\"%2 is drawn with %3 from\n    %4\n  the reference images from\n    %5")
+                             .arg(font.family, font.bold ? " bold" : "", face, file, expected));
     }
     return wrong;
 }

@@ -6,9 +6,9 @@
 
 namespace tirelou::testing {
 
-// Each font the windows ask for, with the face Qt picks for it and the file
-// fontconfig gives for that face; empty when all are the files the reference
-// images were drawn with, else one line for each that is not.
+// Each font the windows ask for, with the face Qt picks for it and the file and
+// rendering settings fontconfig gives for that face; empty when all are those the
+// reference images were drawn with, else a note for each that is not.
 QStringList fontFilesNotAsDrawn();
 
 } // namespace tirelou::testing

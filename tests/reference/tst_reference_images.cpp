@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 using namespace tirelou::testing;
@@ -109,6 +110,9 @@ void tst_reference_images::initTestCase()
     // A steady text cursor: drawn or not, a blinking one would depend on the time of the grab.
     QApplication::setCursorFlashTime(0);
 
+    QVERIFY2(QApplication::style()->name() == u"fusion",
+             qPrintable("drawn in the " + QApplication::style()->name()
+                        + " style; the reference images are in Qt's own, fusion (is QT_STYLE_OVERRIDE set?)"));
     const QStringList wrongFonts = tirelou::testing::fontFilesNotAsDrawn();
     QVERIFY2(wrongFonts.isEmpty(),
              qPrintable("not the fonts the reference images were drawn with, so their pixels cannot match:\n  "
