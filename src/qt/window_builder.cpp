@@ -6,6 +6,7 @@
 #include "units.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QLineEdit>
@@ -37,6 +38,19 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const std::optional<Co
     widget->setPalette(palette);
 }
 
+// Push buttons and text boxes draw their frames in the system's colours: the style
+// would otherwise derive the outline from the colour of the panel they stand on.
+void useSystemColours(QWidget* widget)
+{
+    const QPalette system = QApplication::palette();
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                palette.setColor(group, QPalette::ColorRole(role), system.color(group, QPalette::ColorRole(role)));
+    widget->setPalette(palette);
+}
+
 // A caption too long for its button breaks between words, as desktop push buttons do.
 QString wrapped(const QString& caption, const QFont& font, int width)
 {
@@ -57,6 +71,7 @@ QWidget* makeButton(const Control& control, QWidget* container)
     constexpr int margins = 8; // the frame and padding the style keeps around a caption
     const QFont font = control.font ? toQFont(*control.font) : container->font();
     auto* button = new QPushButton(wrapped(toQString(control.caption), font, pixels(control.width) - margins), container);
+    useSystemColours(button);
     // Enter presses the focused button, as on any desktop dialog.
     button->setAutoDefault(true);
     return button;
@@ -67,6 +82,7 @@ QWidget* makeTextBox(const Control& control, QWidget* container)
     auto* box = new QLineEdit(toQString(control.text), container);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
+    useSystemColours(box);
     setColour(box, QPalette::Base, control.backColor);
     setColour(box, QPalette::Text, control.foreColor);
     box->setCursorPosition(0);

@@ -23,6 +23,17 @@ using Probes = QList<Probe>;
 
 QColor face() { return QApplication::palette().color(QPalette::Window); }
 
+// The middle of the left edge of a standard control of the same kind and size,
+// standing on a window of the system's colour.
+QColor standardOutline(const QWidget& like)
+{
+    QWidget window;
+    QWidget* standard = qobject_cast<const QPushButton*>(&like) ? static_cast<QWidget*>(new QPushButton(&window))
+                                                               : new QLineEdit(&window);
+    standard->resize(like.size());
+    return standard->grab().toImage().pixelColor(0, like.height() / 2);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Probe)
@@ -35,6 +46,8 @@ private slots:
     void eachStepShowsItsWindow();
     void picturesAreDrawnWhereTheyBelong_data();
     void picturesAreDrawnWhereTheyBelong();
+    void outlinesAreTheSystems_data();
+    void outlinesAreTheSystems();
     void tabOrderFollowsTabIndex_data();
     void tabOrderFollowsTabIndex();
     void splashKeyRules_data();
@@ -147,6 +160,33 @@ void BookWalk::picturesAreDrawnWhereTheyBelong()
     QVERIFY2(qAbs(seen.red() - expected.red()) <= 8 && qAbs(seen.green() - expected.green()) <= 8
                  && qAbs(seen.blue() - expected.blue()) <= 8,
              qPrintable(QString("seen %1, picture %2").arg(seen.name(), expected.name())));
+}
+
+void BookWalk::outlinesAreTheSystems_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("cmdEntrer on the splash's red panel") << QStringList{} << "cmdEntrer";
+    QTest::newRow("Text1 on the splash's red panel") << QStringList{} << "Text1";
+    QTest::newRow("a letter button on A-F's red page") << toAF << "cmdA";
+    QTest::newRow("txtMot on G-L's blue page") << toGL << "txtMot";
+}
+
+// Push buttons and text boxes outline themselves in the system's colours, whatever they stand on.
+void BookWalk::outlinesAreTheSystems()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, control);
+
+    BookRun run;
+    run.perform(actions);
+    const QWidget* widget = run.control(control);
+    QVERIFY(widget);
+    QVERIFY(!widget->hasFocus()); // a focused text box outlines itself in the highlight colour
+    QWidget* client = run.visibleWindow()->client();
+    const QPoint edge = widget->mapTo(client, QPoint(0, widget->height() / 2));
+    QCOMPARE(client->grab().toImage().pixelColor(edge), standardOutline(*widget));
 }
 
 void BookWalk::tabOrderFollowsTabIndex_data()
