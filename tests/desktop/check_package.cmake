@@ -59,7 +59,8 @@ endforeach()
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 set(files ./usr/bin/${EXECUTABLE} ./usr/share/applications/${APP_ID}.desktop
   ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  ./usr/share/doc/${PACKAGE}/copyright)
+  ./usr/share/doc/${PACKAGE}/copyright ./usr/share/doc/${PACKAGE}/changelog.gz
+  ./usr/share/man/man6/${EXECUTABLE}.6.gz ./usr/share/man/fr/man6/${EXECUTABLE}.6.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND files ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
