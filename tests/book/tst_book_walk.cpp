@@ -116,6 +116,8 @@ void BookWalk::eachStepShowsItsWindow()
     tirelou::qt::QtWindow* shown = run.visibleWindow();
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
+    // Shown windows ask to be the active one; the driver only activates before an action.
+    QVERIFY2(QTest::qWaitForWindowActive(shown, 2000), "the window shown last never became the active one");
     QCOMPARE(shown->windowTitle(), caption);
     QCOMPARE(shown->client()->size(), client);
     QVERIFY(run.focused());
