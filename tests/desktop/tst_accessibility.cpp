@@ -2,11 +2,12 @@
 // What assistive technology reads of the seven windows, through Qt's accessibility
 // interfaces: a French name for every control, what each picture shows.
 #include "built_windows.h"
-#include "pages/page_table.h"
-#include "pictures/picture_table.h"
 
 #include <QAccessible>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 using namespace tirelou;
 using namespace tirelou::testing;
@@ -20,15 +21,65 @@ void addControl(WindowId window, std::string_view control, QAccessible::Role rol
         << window << toQString(control) << role << name << description;
 }
 
-// Each page's controls, from the tables the pages are written from.
-void addPageControls(const PageRow& page)
+const QString bus = QStringLiteral("Un autobus scolaire jaune aux fenêtres bleues, avec ses feux rouges et son panneau d'arrêt");
+
+// Each page's word field and next-page button, then per letter its button and its
+// picture, read by the letter's word and described by what it shows.
+struct Letter {
+    char letter;
+    const char* button;
+    const char* word;
+    const char* shows;
+};
+struct Page {
+    WindowId page;
+    const char* nextButton;
+    const char* nextCaption;
+    std::vector<Letter> letters;
+};
+
+const std::vector<Page> pages{
+    {WindowId::frmAF, "cmdProchaine", "Prochaine page",
+     {{'A', "cmdA", "Autobus", nullptr},
+      {'B', "cmdB", "Bateau", "Un remorqueur souriant coiffé d'une casquette de capitaine, sur les vagues bleues"},
+      {'C', "cmdC", "Chapeau", "Un chapeau haut-de-forme noir de magicien et sa baguette magique"},
+      {'D', "cmdD", "Dauphin", "Un dauphin bleu qui saute dans un cerceau rayé rouge et jaune"},
+      {'E', "cmdE", "Éléphant", "Un éléphant bleu clair qui court"},
+      {'F', "cmdF", "Fruits", "Des fruits : deux fraises, des raisins verts, de l'ananas et des myrtilles"}}},
+    {WindowId::frmGL, "cmdProchaine", "Prochaine Page",
+     {{'G', "cmdG", "Gâteau", "Une part de gâteau à étages avec une cerise sur le dessus"},
+      {'H', "cmdH", "Hippopotame", "Un hippopotame à moitié dans l'eau, qui nous regarde"},
+      {'I', "cmdI", "Insecte", "Une coccinelle rouge à points noirs sur des pétales violets"},
+      {'J', "cmdJ", "Jujube", "Un tas de bonbons de toutes les couleurs"},
+      {'K', "cmdK", "Kiwi", "Des tranches de kiwi bien vertes"},
+      {'L', "cmdL", "Lapin", "Un jeune lièvre brun accroupi"}}},
+    {WindowId::frmMR, "Command7", "Prochaine Page",
+     {{'M', "Command1", "Moutons", "Trois moutons blancs qui broutent l'herbe verte"},
+      {'N', "Command2", "Nuit", "La nuit : un croissant de lune au-dessus des collines enneigées"},
+      {'O', "Command3", "Oiseau", "Un oiseau bleu au bec orange qui vole"},
+      {'P', "Command4", "Poisson", "Un poisson tropical rouge et jaune"},
+      {'Q', "Command5", "Quilles", "Des quilles blanches à rayures rouges sur une piste"},
+      {'R', "Command6", "Rideaux", "Des rideaux de scène jaune doré ouverts sur une scène éclairée"}}},
+    {WindowId::frmSX, "Command7", "Prochaine page",
+     {{'S', "cmdS", "Souris", "Une souris brune debout qui fait coucou de la main"},
+      {'T', "cmdT", "Tambour", "Un tambour rose avec deux baguettes croisées"},
+      {'U', "cmdU", "Un", "Le chiffre un, tout jaune"},
+      {'V', "cmdV", "Voyage", "Un avion rouge à hélice et son pilote, parmi les nuages"},
+      {'W', "cmdW", "Wagon", "Un wagon de petit train jaune, bleu et rouge"},
+      {'X', "cmdX", "Xylophone", "Un xylophone d'enfant aux lames de toutes les couleurs et deux maillets"}}},
+    {WindowId::frmYZ, "Command3", "Prochaine Page",
+     {{'Y', "cmdY", "Yoyo", "Un yoyo rouge avec une spirale jaune"},
+      {'Z', "cmdZ", "Zèbre", "Un zèbre debout dans l'herbe verte"}}},
+};
+
+void addPageControls(const Page& page)
 {
     addControl(page.page, "txtMot", QAccessible::EditableText, "Mot");
-    addControl(page.page, page.nextButton, QAccessible::Button, toQString(page.nextCaption));
-    for (const LetterRow& letter : page.letters()) {
+    addControl(page.page, page.nextButton, QAccessible::Button, QString::fromUtf8(page.nextCaption));
+    for (const Letter& letter : page.letters) {
         addControl(page.page, letter.button, QAccessible::Button, QStringLiteral("Lettre %1").arg(letter.letter));
-        addControl(page.page, letter.picture, QAccessible::Graphic, toQString(letter.word),
-                   toQString(pictureRow(page.page, letter.picture).shows));
+        addControl(page.page, std::string("img") + letter.letter, QAccessible::Graphic, QString::fromUtf8(letter.word),
+                   letter.shows ? QString::fromUtf8(letter.shows) : bus);
     }
 }
 
@@ -67,8 +118,8 @@ void tst_accessibility::controlReads_data()
     // Wrapped on two lines for its width, read on one.
     addControl(splash, "cmdEntrer", QAccessible::Button, "Visionner l'alphabet");
     addControl(splash, "Text1", QAccessible::EditableText, "Auteur");
-    addControl(splash, "Image1", QAccessible::Graphic, "Autobus", toQString(pictureRow(splash, "Image1").shows));
-    for (const PageRow& page : pageTable)
+    addControl(splash, "Image1", QAccessible::Graphic, "Autobus", bus);
+    for (const Page& page : pages)
         addPageControls(page);
     addControl(WindowId::frmBye, "cmdQuitter", QAccessible::Button, "Quitter");
     addControl(WindowId::frmBye, "Text1", QAccessible::EditableText, "Message de fin");
