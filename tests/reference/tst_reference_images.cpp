@@ -51,7 +51,7 @@ QList<WindowState> windowStates()
         for (const auto& [letter, button] : page.buttons)
             states.append({page.window + " after " + letter, page.path + QStringList{"click " + button}});
     }
-    // G and M keep the picture shown before them, which covers theirs.
+    // G and M keep the picture shown before them, which covers theirs; any other letter hides them again.
     states.append({"frmGL after H then G", toGL + QStringList{"click cmdH", "click cmdG"}});
     states.append({"frmGL after H then G then J", toGL + QStringList{"click cmdH", "click cmdG", "click cmdJ"}});
     states.append({"frmMR after P then M", toMR + QStringList{"click Command4", "click Command1"}});
