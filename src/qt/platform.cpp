@@ -27,7 +27,12 @@ void prepareApplication(const Book& book)
 
 int run(const Book& book, int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    // The book takes no command line: Qt gets the program's name alone, so that none of
+    // its options (-stylesheet FILE, -style, -platform, ...) changes the book or reads a file.
+    char fallbackName[] = "tirelou";
+    char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
     return runBook(book);
 }
 

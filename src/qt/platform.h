@@ -12,7 +12,8 @@ namespace tirelou::qt {
 class QtWindowSystem;
 
 // The platform: starts the program with the build's description, shows the start
-// window and answers events until the program ends. Answers the exit status.
+// window and answers events until the program ends. Answers the exit status. Of the
+// command line only the program's name is read.
 int run(const Book& book, int argc, char** argv);
 
 // The same in an application that already exists; `setUp` may adjust the window
