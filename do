@@ -1,0 +1,108 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two commands, on a Debian 12 that may have nothing but git:
+#   ./do run     installs what the book needs, builds it (Release) and starts it
+#   ./do test    installs what the tests need, builds and runs both suites
+# and for contributors (the Makefile's build and check): ./do build, ./do check.
+# Each stage's output goes to a log; the terminal gets one line per stage.
+set -eu
+cd "$(dirname "$0")"
+jobs=${JOBS:-$(nproc)}
+
+# stage NAME LOG COMMAND...: runs the command into LOG and says how far it got;
+# on failure failed_log names LOG.
+stage() {
+  name=$1 log=$2
+  shift 2
+  mkdir -p "$(dirname "$log")"
+  started=$(date +%s)
+  if [ -t 1 ]; then live=1; else live=0; fi
+  printf '%s … ' "$name"
+  : >"$log" # there before tail follows it
+  { "$@" >"$log" 2>&1 && echo 0 >"$log.status" || echo $? >"$log.status"; } &
+  runner=$!
+  # The build's [ 42%] and ctest's 12/40 make the line count up while it runs.
+  [ "$live" = 0 ] || tail -f --pid="$runner" "$log" 2>/dev/null | awk -v name="$name" '
+    /^\[ *[0-9]+%\]/ { sub(/^\[ */, ""); sub(/%.*/, ""); printf "\r%s … %s%%", name, $0; fflush() }
+    /^ *[0-9]+\/[0-9]+ Test/ { sub(/^ */, ""); sub(/ .*/, ""); printf "\r%s … %s", name, $0; fflush() }'
+  wait "$runner" || true
+  status=$(cat "$log.status")
+  rm -f "$log.status"
+  elapsed=$(($(date +%s) - started))
+  [ "$live" = 0 ] || printf '\r\033[K%s … ' "$name"
+  if [ "$status" -eq 0 ]; then
+    printf 'done (%s s)\n' "$elapsed"
+    return 0
+  fi
+  printf 'FAILED after %s s; its log: %s\n' "$elapsed" "$log"
+  failed_log=$log
+  return 1
+}
+
+build_dir() { if [ "$1" = sanitize ]; then echo build-sanitize; else echo build; fi; }
+label() { if [ "$1" = sanitize ]; then echo sanitized; else echo Release; fi; }
+
+configure_and_build() { # preset [target]
+  cmake --preset "$1" && cmake --build --preset "$1" -j "$jobs" ${2:+--target "$2"}
+}
+
+# build PRESET WHAT [TARGET]: a failure shows the end of the log, where the
+# compiler's or CMake's complaint is.
+build() {
+  stage "Building $2 ($(label "$1"))" "$(build_dir "$1")/logs/build.log" configure_and_build "$1" ${3:+"$3"} \
+    || { tail -n 30 "$failed_log" >&2; return 1; }
+}
+
+# suite PRESET: builds and runs one suite, and prints ctest's summary, passed or
+# not (the failed tests are listed in it).
+suite() {
+  build "$1" "the program and its tests" || return 1
+  dir=$(build_dir "$1")
+  if [ "$1" = sanitize ]; then
+    # Any sanitizer report fails its test, with a status of its own so that a test
+    # expecting status 1 cannot mistake one for it.
+    set -- "$1" env ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87
+  fi
+  preset=$1
+  shift
+  suite_status=0
+  stage "Testing ($(label "$preset"))" "$dir/logs/test.log" "$@" ctest --preset "$preset" -j "$jobs" || suite_status=1
+  sed -n '/tests passed/,$p' "$dir/logs/test.log" | sed '/^$/d; /^Total Test time/d; /^Errors while running CTest/d; s/^/  /'
+  return "$suite_status"
+}
+
+no_display() {
+  [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]
+}
+
+case "${1:-}" in
+  run)
+    if no_display; then
+      echo "Tirelou needs a desktop session to open its windows: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+      exit 1
+    fi
+    scripts/install-deps run
+    build release "the program" tirelou
+    exec build/tirelou ;;
+  build)
+    scripts/install-deps run
+    build release "the program and its tests" ;;
+  check)
+    scripts/install-deps run tests benchmarks package
+    suite sanitize ;;
+  test)
+    scripts/install-deps run tests benchmarks package
+    # Both suites run and report, whichever fails.
+    failed=
+    suite release || failed="${failed} Release"
+    suite sanitize || failed="${failed} sanitized"
+    if [ -n "$failed" ]; then
+      echo "Failed suites:${failed} (the logs named above say why)." >&2
+      exit 1
+    fi
+    echo "Both suites passed (Release and sanitized)." ;;
+  *)
+    echo "usage: ./do run | test | build | check" >&2
+    exit 2 ;;
+esac
