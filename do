@@ -68,7 +68,8 @@ suite() {
   shift
   suite_status=0
   stage "Testing ($(label "$preset"))" "$dir/logs/test.log" "$@" ctest --preset "$preset" -j "$jobs" || suite_status=1
-  sed -n '/tests passed/,$p' "$dir/logs/test.log" | sed '/^$/d; /^Total Test time/d; /^Errors while running CTest/d; s/^/  /'
+  awk '/tests passed/ || /^The following tests/ || (/^\t/ && listing) { print "  " $0 }
+       /^The following tests/ { listing = 1 }' "$dir/logs/test.log"
   return "$suite_status"
 }
 
