@@ -2,7 +2,7 @@
 #include "book_driver.h"
 
 #include "pages/page_table.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QCoreApplication>
 

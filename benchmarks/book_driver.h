@@ -5,7 +5,7 @@
 
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
-#include "shell/program.h"
+#include "runtime/program.h"
 
 #include <string_view>
 

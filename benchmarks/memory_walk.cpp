@@ -7,7 +7,7 @@
 
 #include "pages/page_table.h"
 #include "qt/platform.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 

@@ -11,7 +11,7 @@
 #include "qt/platform.h"
 #include "qt/qt_window.h"
 #include "qt/units.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "peak_memory.h"
 
 #include "qt/platform.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/platform.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "farewell_window.h"
 
-#include "shell/description_checks.h"
-#include "shell/font_names.h"
-#include "shell/program.h"
+#include "runtime/description_checks.h"
+#include "book/font_names.h"
+#include "runtime/program.h"
 
 #include <array>
 

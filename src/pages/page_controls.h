@@ -3,9 +3,9 @@
 
 #include "page_table.h"
 #include "pictures/picture_table.h"
-#include "shell/description_checks.h"
-#include "shell/font_names.h"
-#include "shell/form.h"
+#include "runtime/description_checks.h"
+#include "book/font_names.h"
+#include "runtime/form.h"
 
 #include <algorithm>
 #include <array>

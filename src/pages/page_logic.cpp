@@ -3,7 +3,7 @@
 
 #include "page_table.h"
 #include "page_view.h"
-#include "shell/window_set.h"
+#include "runtime/window_set.h"
 
 namespace tirelou {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "letter_table.h"
+#include "book/letter_table.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "page_controls.h"
 #include "page_logic.h"
-#include "shell/program.h"
+#include "runtime/program.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "page_table.h"
 #include "page_view.h"
-#include "shell/window_definition.h"
+#include "runtime/window_definition.h"
 
 #include <array>
 

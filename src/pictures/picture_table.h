@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pages/letter_table.h"
+#include "book/letter_table.h"
 #include "pictures/embedded_pictures.h"
-#include "shell/window_id.h"
+#include "book/window_id.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
-#include "shell/font_names.h"
+#include "book/font_names.h"
 #include "units.h"
 
 #include <QFont>

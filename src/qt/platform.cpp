@@ -3,7 +3,7 @@
 
 #include "fonts.h"
 #include "qt_window_system.h"
-#include "shell/program.h"
+#include "runtime/program.h"
 #include "units.h"
 
 #include <QApplication>

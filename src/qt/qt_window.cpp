@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_window.h"
 
-#include "shell/window_system.h"
+#include "runtime/window_system.h"
 #include "units.h"
 #include "window_builder.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/form.h"
-#include "shell/window_id.h"
+#include "runtime/form.h"
+#include "book/window_id.h"
 
 #include <QPointer>
 #include <QWidget>

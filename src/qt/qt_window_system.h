@@ -2,7 +2,7 @@
 #pragma once
 
 #include "error_report.h"
-#include "shell/window_system.h"
+#include "runtime/window_system.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/colour.h"
-#include "shell/font.h"
-#include "shell/twips.h"
+#include "runtime/colour.h"
+#include "runtime/font.h"
+#include "runtime/twips.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash_window.h"
 
-#include "description_checks.h"
-#include "font_names.h"
+#include "runtime/description_checks.h"
+#include "book/font_names.h"
 #include "pictures/picture_table.h"
-#include "program.h"
-#include "version.h"
+#include "runtime/program.h"
+#include "runtime/version.h"
 
 #include <array>
 

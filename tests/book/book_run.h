@@ -3,7 +3,7 @@
 
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
-#include "shell/program.h"
+#include "runtime/program.h"
 
 #include <QString>
 #include <QStringList>

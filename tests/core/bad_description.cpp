@@ -3,7 +3,7 @@
 // -DFAULT="<row>", the check that the row names must stop the build, each check
 // asserted on its own so that the compiler names the one that said no.
 #include "pages/page_controls.h"
-#include "shell/description_checks.h"
+#include "runtime/description_checks.h"
 
 #include <array>
 #include <string_view>

@@ -19,8 +19,8 @@ foreach(link IN LISTS core_links)
 endforeach()
 
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
-  ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/pages/* ${SOURCE_DIR}/farewell/* ${SOURCE_DIR}/pictures/*
-  ${SOURCE_DIR}/tirelou_book.*)
+  ${SOURCE_DIR}/runtime/* ${SOURCE_DIR}/book/* ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/pages/*
+  ${SOURCE_DIR}/farewell/* ${SOURCE_DIR}/pictures/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|in)$")
 if(NOT sources)
   message(FATAL_ERROR "no core sources under ${SOURCE_DIR}")

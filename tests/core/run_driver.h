@@ -2,8 +2,8 @@
 #pragma once
 
 #include "headless_window_system.h"
-#include "shell/program.h"
-#include "tirelou_book.h"
+#include "runtime/program.h"
+#include "shell/tirelou_book.h"
 
 #include <string>
 #include <string_view>

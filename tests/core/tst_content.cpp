@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/letter_table.h"
+#include "book/letter_table.h"
 #include "pages/page_table.h"
-#include "shell/version.h"
-#include "tirelou_book.h"
+#include "runtime/version.h"
+#include "shell/tirelou_book.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QMetaType>
 

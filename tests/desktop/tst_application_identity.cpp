@@ -2,7 +2,7 @@
 // What the program tells the desktop about itself: the id under which its desktop
 // entry is installed, its title and the version it was built as.
 #include "qt/platform.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 #include <QTest>

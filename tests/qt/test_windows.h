@@ -3,7 +3,7 @@
 
 // What the Qt layer's tests share: a recording WindowEvents, pictures made on
 // the spot, and the few steps every offscreen check of a window needs.
-#include "shell/window_system.h"
+#include "runtime/window_system.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "qt/platform.h"
 #include "qt/qt_window.h"
 #include "qt/units.h"
-#include "shell/book.h"
+#include "runtime/book.h"
 #include "test_windows.h"
 
 #include <QTest>

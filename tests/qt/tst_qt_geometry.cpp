@@ -4,7 +4,7 @@
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "qt/units.h"
-#include "shell/font_names.h"
+#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "gif_writer.h"
 #include "qt/qt_window.h"
 #include "qt/units.h"
-#include "shell/font_names.h"
+#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "qt/error_report.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
-#include "shell/program.h"
+#include "runtime/program.h"
 #include "test_windows.h"
 
 #include <QPushButton>

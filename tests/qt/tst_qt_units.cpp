@@ -4,7 +4,7 @@
 #include "qt/fonts.h"
 #include "qt/qt_window.h"
 #include "qt/units.h"
-#include "shell/font_names.h"
+#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QFontInfo>

@@ -9,7 +9,7 @@
 #include "image_difference.h"
 
 #include "qt/platform.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pages/letter_table.h"
+#include "book/letter_table.h"
 #include "watched_run.h"
 
 #include <QString>

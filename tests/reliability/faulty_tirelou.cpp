@@ -9,7 +9,7 @@
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
 #include "error_with_code.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 

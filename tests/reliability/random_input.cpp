@@ -7,7 +7,7 @@
 #include "book_rules.h"
 #include "qt/platform.h"
 #include "random_user.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 #include "watched_run.h"
 
 #include "qt/picture_control.h"
-#include "tirelou_book.h"
+#include "shell/tirelou_book.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/run_time_error.h"
+#include "runtime/run_time_error.h"
 
 namespace tirelou::testing {
 

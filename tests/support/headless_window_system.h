@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/form.h"
-#include "shell/window_system.h"
+#include "runtime/form.h"
+#include "runtime/window_system.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "run_time_error.h"
-#include "window_id.h"
+#include "book/window_id.h"
 
 #include <string_view>
 

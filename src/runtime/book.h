@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/build_properties.h"
+#include "runtime/build_properties.h"
 #include "window_definition.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "farewell/farewell_window.h"
 #include "pages/page_windows.h"
-#include "shell/splash_window.h"
+#include "splash_window.h"
 
 namespace tirelou {
 
