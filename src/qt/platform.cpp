@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "display.h"
 #include "fonts.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
 #include "units.h"
 
 #include <QApplication>
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace tirelou::qt {
 
@@ -27,12 +32,23 @@ void prepareApplication(const Book& book)
 
 int run(const Book& book, int argc, char** argv)
 {
-    // The book takes no command line: Qt gets the program's name alone, so that none of
-    // its options (-stylesheet FILE, -style, -platform, ...) changes the book or reads a file.
+    // The book takes no command line: Qt gets the program's name and the platform chosen
+    // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
+    // or reads a file.
+    const Display display = findDisplay();
+    if (!display.missing.empty()) {
+        std::cerr << display.missing << '\n';
+        return 1;
+    }
     char fallbackName[] = "tirelou";
-    char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
-    int qtArgumentCount = 1;
-    QApplication application(qtArgumentCount, qtArguments);
+    char platformOption[] = "-platform";
+    std::string platform = display.platform;
+    std::vector<char*> qtArguments{argc > 0 && argv[0] ? argv[0] : fallbackName};
+    if (!platform.empty())
+        qtArguments.insert(qtArguments.end(), {platformOption, platform.data()});
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication application(qtArgumentCount, qtArguments.data());
     return runBook(book);
 }
 

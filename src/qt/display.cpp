@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "display.h"
+
+#include <xcb/xcb.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace tirelou::qt {
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// What keeps X11 windows from opening, or nothing.
+std::string x11Missing()
+{
+    const std::string display = environment("DISPLAY");
+    if (display.empty())
+        return "DISPLAY n'est pas défini";
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers ? "" : "l'affichage X \"" + display + "\" ne répond pas";
+}
+
+// What keeps Wayland windows from opening, or nothing. The socket is found as
+// libwayland finds it.
+std::string waylandMissing()
+{
+    std::string socketPath = environment("WAYLAND_DISPLAY");
+    if (socketPath.empty())
+        socketPath = "wayland-0";
+    if (socketPath.front() != '/') {
+        const std::string runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+            return "aucun compositeur Wayland ne peut être trouvé, XDG_RUNTIME_DIR n'étant pas défini";
+        socketPath = runtime + '/' + socketPath;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof address.sun_path)
+        return "le chemin du socket Wayland " + socketPath + " est trop long";
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return answers ? "" : "aucun compositeur Wayland ne répond à " + socketPath;
+}
+
+// Platforms with no display of their own to open (offscreen, minimal, a framebuffer...)
+// are left to Qt.
+std::string platformMissing(const std::string& platform)
+{
+    if (platform == "xcb")
+        return x11Missing();
+    if (platform.starts_with("wayland"))
+        return waylandMissing();
+    return "";
+}
+
+// The platforms the book looks for when the user names none, in this order, each with
+// the variable that tells a display of its kind is there.
+struct Candidate {
+    const char* platform;
+    const char* variable;
+};
+constexpr std::array candidates{Candidate{"xcb", "DISPLAY"}, Candidate{"wayland", "WAYLAND_DISPLAY"}};
+
+std::string sentence(const std::vector<std::string>& reasons)
+{
+    std::string text = "Tirelou ne peut pas afficher ses fenêtres : ";
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        text += (i == 0 ? "" : ", et ") + reasons[i];
+    return text + ".";
+}
+
+} // namespace
+
+Display findDisplay()
+{
+    std::vector<std::string> reasons;
+    // Set by the user, the platform stands; Qt tries a list "a;b" in its order.
+    if (const std::string requested = environment("QT_QPA_PLATFORM"); !requested.empty()) {
+        std::istringstream platforms(requested);
+        for (std::string platform; std::getline(platforms, platform, ';');) {
+            const std::string missing = platformMissing(platform.substr(0, platform.find(':')));
+            if (missing.empty())
+                return {};
+            reasons.push_back(missing);
+        }
+        return {.missing = sentence(reasons)};
+    }
+    for (const Candidate& candidate : candidates) {
+        if (environment(candidate.variable).empty())
+            continue;
+        const std::string missing = platformMissing(candidate.platform);
+        if (missing.empty())
+            return {.platform = candidate.platform};
+        reasons.push_back(missing);
+    }
+    if (reasons.empty())
+        reasons.push_back("aucun bureau n'est indiqué (ni DISPLAY ni WAYLAND_DISPLAY n'est défini)");
+    return {.missing = sentence(reasons)};
+}
+
+} // namespace tirelou::qt
