@@ -4,6 +4,7 @@
 #include "display.h"
 #include "fonts.h"
 #include "qt_window_system.h"
+#include "toolkit_texts.h"
 #include "runtime/program.h"
 #include "units.h"
 
@@ -28,6 +29,7 @@ void prepareApplication(const Book& book)
     // The program ends only by its own rules, never because Qt saw no window left.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    installFrenchToolkitTexts();
 }
 
 int run(const Book& book, int argc, char** argv)
