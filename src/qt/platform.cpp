@@ -4,8 +4,9 @@
 #include "display.h"
 #include "fonts.h"
 #include "qt_window_system.h"
-#include "toolkit_texts.h"
 #include "runtime/program.h"
+#include "session_bus.h"
+#include "toolkit_texts.h"
 #include "units.h"
 
 #include <QApplication>
@@ -34,14 +35,15 @@ void prepareApplication(const Book& book)
 
 int run(const Book& book, int argc, char** argv)
 {
-    // The book takes no command line: Qt gets the program's name and the platform chosen
-    // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
-    // or reads a file.
     const Display display = findDisplay();
     if (!display.missing.empty()) {
         std::cerr << display.missing << '\n';
         return 1;
     }
+    useOnlyTheDesktopsSessionBus();
+    // The book takes no command line: Qt gets the program's name and the platform chosen
+    // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
+    // or reads a file.
     char fallbackName[] = "tirelou";
     char platformOption[] = "-platform";
     std::string platform = display.platform;
