@@ -13,7 +13,6 @@ namespace tirelou::benchmarks {
 
 BookDriver::BookDriver() : program_(tirelouBook(), windows_)
 {
-    windows_.setEvents(program_);
     // A message box would wait for a person: the error is printed and the run fails instead.
     windows_.setErrorReporter([this](const RunTimeError& error) {
         std::fprintf(stderr, "run-time error %d: %s\n", int(error.code), error.description.c_str());

@@ -24,7 +24,7 @@ An alphabet picture book for young children, in French.")
 # The libraries the program links come from the shared-library scan. It cannot see
 # what is loaded at run time: Qt's platform plugins (Debian 12 ships the X11 and
 # offscreen ones in libqt6gui6, the others in qt6-qpa-plugins) and the fonts that
-# stand in for those the windows name (src/qt/fonts.cpp), and Qt's French catalogue
+# stand in for those the windows name (src/book/font_substitutes.h), and Qt's French catalogue
 # (src/qt/toolkit_texts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/window_id.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,6 @@ inline constexpr std::size_t windowCount = 7;
 inline constexpr std::array<std::string_view, windowCount> windowNames{
     "frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
 
-constexpr std::size_t indexOf(WindowId id) { return static_cast<std::size_t>(id); }
 constexpr std::string_view nameOf(WindowId id) { return windowNames[indexOf(id)]; }
 
 } // namespace tirelou

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "farewell_window.h"
 
-#include "runtime/description_checks.h"
 #include "book/font_names.h"
+#include "book/window_id.h"
+#include "runtime/description_checks.h"
 #include "runtime/program.h"
 
 #include <array>
@@ -38,7 +39,7 @@ static_assert(checks::apart(controls, [](const Control&) { return true; }), "the
 
 void quitClicked(Program& program, const ClickEvent&)
 {
-    program.windows().end();
+    program.end();
 }
 
 constexpr std::array clicks{ClickBinding{cmdQuitter, quitClicked}};

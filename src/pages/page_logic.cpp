@@ -3,7 +3,7 @@
 
 #include "page_table.h"
 #include "page_view.h"
-#include "runtime/window_set.h"
+#include "runtime/program.h"
 
 namespace tirelou {
 
@@ -18,10 +18,10 @@ void selectLetter(PageView& page, char letter)
     page.setWord(selected.word);
 }
 
-void nextPage(WindowSet& windows, WindowId page)
+void nextPage(Program& program, WindowId page)
 {
-    windows.hide(page);
-    windows.show(pageRow(page).next);
+    program.hide(page);
+    program.show(pageRow(page).next);
 }
 
 } // namespace tirelou

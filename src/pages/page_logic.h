@@ -6,13 +6,13 @@
 namespace tirelou {
 
 class PageView;
-class WindowSet;
+class Program;
 
 // Shows the letter's picture and writes its word; hides the page's other
 // pictures unless the letter's row says it keeps them.
 void selectLetter(PageView& page, char letter);
 
 // Hides the page, then shows the window that follows it.
-void nextPage(WindowSet& windows, WindowId page);
+void nextPage(Program& program, WindowId page);
 
 } // namespace tirelou

@@ -30,7 +30,7 @@ void letterClicked(Program& program, const ClickEvent& event)
 
 void nextPageClicked(Program& program, const ClickEvent& event)
 {
-    nextPage(program.windows(), event.window);
+    nextPage(program, event.window);
 }
 
 } // namespace tirelou

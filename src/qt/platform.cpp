@@ -20,16 +20,13 @@ namespace tirelou::qt {
 void prepareApplication(const Book& book)
 {
     QApplication::setApplicationName(toQString(book.build.title));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(book.build.version.major)
-                                            .arg(book.build.version.minor)
-                                            .arg(book.build.version.revision));
+    QApplication::setApplicationVersion(QString::fromStdString(versionNumbers(book.build.version)));
     // The installed desktop entry's id, by which a Wayland desktop ties the windows
     // to the entry's name and icon; on X11 the entry names the window class instead.
     QGuiApplication::setDesktopFileName(QStringLiteral(TIRELOU_APP_ID));
     // The program ends only by its own rules, never because Qt saw no window left.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
+    installFontSubstitutes(book.fonts);
     installFrenchToolkitTexts();
 }
 
@@ -63,7 +60,6 @@ int runBook(const Book& book, const std::function<void(QtWindowSystem&)>& setUp)
     if (setUp)
         setUp(windows);
     Program program(book, windows);
-    windows.setEvents(program);
     program.start();
     const int status = program.ended() ? windows.exitStatus().value_or(0) : QApplication::exec();
     // Windows unloaded during the last event are still waiting to be deleted.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/form.h"
-#include "book/window_id.h"
+#include "runtime/window_id.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -26,19 +26,21 @@ QtWindowSystem::QtWindowSystem() = default;
 
 QtWindowSystem::~QtWindowSystem() = default;
 
+QtWindowSystem::Instance* QtWindowSystem::instance(WindowId id)
+{
+    return indexOf(id) < instances_.size() && instances_[indexOf(id)].description ? &instances_[indexOf(id)] : nullptr;
+}
+
 QtWindow* QtWindowSystem::window(WindowId id) const
 {
-    return windows_[indexOf(id)].get();
+    return indexOf(id) < instances_.size() ? instances_[indexOf(id)].window.get() : nullptr;
 }
 
 std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::string_view operation, std::string_view detail)
 {
     if (!injector_)
         return std::nullopt;
-    std::string call = std::string(operation) + ' ' + std::string(nameOf(window));
-    if (!detail.empty())
-        call += ' ' + std::string(detail);
-    return injector_(call);
+    return injector_(window, operation, detail);
 }
 
 // A property set on a control: the control found by name, of the kind that has the property.
@@ -59,13 +61,15 @@ Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::stri
     return Status::success();
 }
 
-Status QtWindowSystem::create(WindowId id, const Form& description)
+Status QtWindowSystem::create(WindowId id, const Form& description, WindowEvents& events)
 {
     if (auto failure = injected(id, "create"))
         return answer(failure);
     try {
-        descriptions_[indexOf(id)] = &description;
-        windows_[indexOf(id)] = std::make_unique<QtWindow>(id, description, *events_);
+        if (instances_.size() <= indexOf(id))
+            instances_.resize(indexOf(id) + 1);
+        Instance& created = instances_[indexOf(id)];
+        created = {&description, &events, std::make_unique<QtWindow>(id, description, events)};
     } catch (const std::bad_alloc&) {
         return Status::failure(errors::outOfMemory());
     }
@@ -76,17 +80,16 @@ Status QtWindowSystem::build(WindowId id)
 {
     if (auto failure = injected(id, "build"))
         return answer(failure);
-    const Form* description = descriptions_[indexOf(id)];
-    if (!description)
+    Instance* target = instance(id);
+    if (!target)
         return Status::failure(errors::objectRequired());
     try {
-        std::unique_ptr<QtWindow>& target = windows_[indexOf(id)];
         // The instance outlives an unload: loading it again builds a new window from its description.
-        if (!target) {
-            target = std::make_unique<QtWindow>(id, *description, *events_);
-            placed_[indexOf(id)] = false;
+        if (!target->window) {
+            target->window = std::make_unique<QtWindow>(id, *target->description, *target->events);
+            target->placed = false;
         }
-        target->build();
+        target->window->build();
     } catch (const std::bad_alloc&) {
         return Status::failure(errors::outOfMemory());
     }
@@ -100,9 +103,10 @@ Status QtWindowSystem::show(WindowId id)
     QtWindow* target = window(id);
     if (!target)
         return Status::failure(errors::objectRequired());
-    const bool first = !placed_[indexOf(id)];
+    bool& placed = instances_[indexOf(id)].placed;
+    const bool first = !placed;
     if (first) {
-        placed_[indexOf(id)] = true;
+        placed = true;
         target->place();
         target->focusFirstControl();
         if (!target->description().showInTaskbar)
@@ -129,7 +133,7 @@ Status QtWindowSystem::hide(WindowId id)
 // The window may be in the middle of delivering the key that unloads it: it goes once that is over.
 void QtWindowSystem::retire(WindowId id)
 {
-    if (std::unique_ptr<QtWindow>& target = windows_[indexOf(id)]) {
+    if (std::unique_ptr<QtWindow>& target = instances_[indexOf(id)].window) {
         target->retire();
         target->hide();
         target.release()->deleteLater();
@@ -172,8 +176,8 @@ void QtWindowSystem::report(const RunTimeError& error)
 void QtWindowSystem::end(int exitStatus)
 {
     exitStatus_ = exitStatus;
-    for (std::size_t i = 0; i < windows_.size(); ++i)
-        retire(static_cast<WindowId>(i));
+    for (std::size_t i = 0; i < instances_.size(); ++i)
+        retire(windowAt(i));
     QCoreApplication::exit(exitStatus);
 }
 

@@ -4,11 +4,11 @@
 #include "error_report.h"
 #include "runtime/window_system.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -22,20 +22,18 @@ public:
     QtWindowSystem();
     ~QtWindowSystem() override;
 
-    void setEvents(WindowEvents& events) { events_ = &events; }
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
-    // The seam for fault tests: every call is offered to it first, by the same
-    // words the headless window system logs ("show frmAF"); a failure it answers is the call's.
-    void setFaultInjector(std::function<std::optional<RunTimeError>(const std::string& call)> injector)
-    {
-        injector_ = std::move(injector);
-    }
+    // The seam for fault tests: every call is offered to it first, as its window, its
+    // operation ("setText") and what it is given ("txtMot Autobus"); a failure it answers is the call's.
+    using FaultInjector =
+        std::function<std::optional<RunTimeError>(WindowId window, std::string_view operation, std::string_view detail)>;
+    void setFaultInjector(FaultInjector injector) { injector_ = std::move(injector); }
 
     // The window of a loaded window, or nullptr.
     QtWindow* window(WindowId id) const;
     std::optional<int> exitStatus() const { return exitStatus_; }
 
-    Status create(WindowId window, const Form& description) override;
+    Status create(WindowId window, const Form& description, WindowEvents& events) override;
     Status build(WindowId window) override;
     Status show(WindowId window) override;
     Status hide(WindowId window) override;
@@ -47,18 +45,24 @@ public:
     void end(int exitStatus) override;
 
 private:
+    // One instance: what it was created from and, while it is loaded, its window.
+    struct Instance {
+        const Form* description = nullptr;
+        WindowEvents* events = nullptr;
+        std::unique_ptr<QtWindow> window;
+        bool placed = false;
+    };
+
+    Instance* instance(WindowId window);
     std::optional<RunTimeError> injected(WindowId window, std::string_view operation, std::string_view detail = {});
     template <typename Widget, typename Apply>
     Status setProperty(WindowId window, std::string_view name, std::string_view operation, const std::string& value,
                        Apply&& apply);
     void retire(WindowId window);
 
-    WindowEvents* events_ = nullptr;
     ErrorReporter reporter_ = showRunTimeError;
-    std::function<std::optional<RunTimeError>(const std::string&)> injector_;
-    std::array<const Form*, windowCount> descriptions_{};
-    std::array<std::unique_ptr<QtWindow>, windowCount> windows_;
-    std::array<bool, windowCount> placed_{};
+    FaultInjector injector_;
+    std::vector<Instance> instances_; // by window index, grown as windows are created
     std::optional<int> exitStatus_;
 };
 

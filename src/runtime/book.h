@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "font.h"
 #include "runtime/build_properties.h"
 #include "window_definition.h"
 
-#include <array>
+#include <span>
+#include <vector>
 
 namespace tirelou {
 
@@ -12,7 +14,8 @@ namespace tirelou {
 // no start procedure, so the first window is the start window.
 struct Book {
     BuildProperties build;
-    std::array<WindowDefinition, windowCount> windows;
+    std::vector<WindowDefinition> windows; // in window order: a WindowId is an index into it
+    std::span<const FontSubstitute> fonts;  // the look-alikes that stand in for the fonts the windows name
 };
 
 } // namespace tirelou

@@ -13,13 +13,18 @@ struct Font {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
-    std::uint8_t charset = 0; // 0: the Western code page
 
     static constexpr std::int16_t bold = 700;
 
     // Pixels at 96 dpi (points × 4 / 3), rounded: every size the windows use is whole.
     constexpr std::int32_t pixelSize() const { return (size * 4 + 15000) / 30000; }
     constexpr bool wholePixels() const { return (size * 4) % 30000 == 0; }
+};
+
+// A free font that stands in for one a window names, so the book looks the same on any desktop.
+struct FontSubstitute {
+    std::string_view name;
+    std::string_view lookAlike;
 };
 
 static_assert(Font{.size = 142500}.pixelSize() == 19);

@@ -4,10 +4,22 @@
 #include <algorithm>
 
 namespace tirelou {
+namespace {
 
-Program::Program(const Book& book, WindowSystem& system)
-    : book_(book), system_(system), windows_(book.windows, system, *this)
+// Unwinds the running handler once it has called End.
+struct EndRequested {};
+
+} // namespace
+
+Program::Program(const Book& book, WindowSystem& system) : book_(book), system_(system), windows_(book.windows)
 {
+}
+
+// The one place a run ends: every window goes and no further event is answered.
+void Program::finish(int exitStatus)
+{
+    ended_ = true;
+    system_.end(exitStatus);
 }
 
 template <typename Handler>
@@ -17,22 +29,63 @@ void Program::dispatch(Handler&& handler)
         return;
     try {
         handler();
-        if (windows_.noneLoaded()) {
-            ended_ = true;
-            system_.end(0);
-        }
-    } catch (const ProgramEnded&) {
-        ended_ = true;
+        if (windows_.noneLoaded())
+            finish(0);
+    } catch (const EndRequested&) {
+        finish(0);
     } catch (const RunTimeError& error) {
         ended_ = true;
         system_.report(error);
-        system_.end(1);
+        finish(1);
     }
 }
 
 void Program::start()
 {
-    dispatch([this] { windows_.show(book_.windows.front().id); });
+    dispatch([this] { show(windowAt(0)); });
+}
+
+void Program::ensureLoaded(WindowId window)
+{
+    WindowState& state = windows_.state(window);
+    const WindowDefinition& definition = windows_.definition(window);
+    if (!state.instance) {
+        check(system_.create(window, *definition.description, *this));
+        state.instance = true;
+    }
+    if (!state.loaded) {
+        check(system_.build(window));
+        state.loaded = true;
+        if (definition.load)
+            definition.load(*this);
+    }
+}
+
+void Program::show(WindowId window)
+{
+    ensureLoaded(window);
+    check(system_.show(window));
+    windows_.state(window).visible = true;
+}
+
+void Program::hide(WindowId window)
+{
+    ensureLoaded(window);
+    check(system_.hide(window));
+    windows_.state(window).visible = false;
+}
+
+void Program::unload(WindowId window)
+{
+    check(system_.unload(window));
+    WindowState& state = windows_.state(window);
+    state.loaded = false;
+    state.visible = false;
+}
+
+void Program::end()
+{
+    throw EndRequested{};
 }
 
 void Program::setVisible(WindowId window, std::string_view control, bool visible)
@@ -72,7 +125,7 @@ bool Program::keyPress(WindowId window, char32_t /*character*/)
 // hidden windows loaded and nothing on the screen to reach them: it ends the run.
 void Program::closed(WindowId /*window*/)
 {
-    dispatch([this] { windows_.end(); });
+    dispatch([this] { end(); });
 }
 
 } // namespace tirelou

@@ -3,10 +3,14 @@
 
 namespace tirelou {
 
+std::string versionNumbers(Version version)
+{
+    return std::to_string(version.major) + '.' + std::to_string(version.minor) + '.' + std::to_string(version.revision);
+}
+
 std::string versionText(Version version)
 {
-    return "Version " + std::to_string(version.major) + '.' + std::to_string(version.minor) + '.'
-         + std::to_string(version.revision);
+    return "Version " + versionNumbers(version);
 }
 
 } // namespace tirelou

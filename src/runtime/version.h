@@ -12,7 +12,10 @@ struct Version {
     std::uint16_t revision = 0;
 };
 
-// "Version 1.0.0": plain decimal numbers, no leading zeros.
+// "1.0.0": plain decimal numbers, no leading zeros.
+std::string versionNumbers(Version version);
+
+// "Version 1.0.0", as the splash shows it.
 std::string versionText(Version version);
 
 } // namespace tirelou

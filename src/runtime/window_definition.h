@@ -2,7 +2,7 @@
 #pragma once
 
 #include "form.h"
-#include "book/window_id.h"
+#include "window_id.h"
 
 #include <span>
 #include <string_view>

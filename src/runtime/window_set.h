@@ -3,46 +3,35 @@
 
 #include "window_definition.h"
 
-#include <array>
 #include <span>
+#include <vector>
 
 namespace tirelou {
-
-class Program;
-class WindowSystem;
 
 struct WindowState {
     bool instance = false;
     bool loaded = false;
     bool visible = false;
-
-    friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-// Unwinds the running handler once the program has been ended.
-struct ProgramEnded {};
-
-// The seven windows, one instance each, and the four lifecycle operations.
+// The book's windows, one instance each, and where each stands in its lifecycle.
+// The program moves them through it (Program::show, hide, unload).
 class WindowSet {
 public:
-    WindowSet(std::span<const WindowDefinition, windowCount> definitions, WindowSystem& system, Program& program);
+    explicit WindowSet(std::span<const WindowDefinition> definitions)
+        : definitions_(definitions), states_(definitions.size())
+    {
+    }
 
-    void show(WindowId window);
-    void hide(WindowId window);
-    void unload(WindowId window);
-    [[noreturn]] void end();
-
-    const WindowState& state(WindowId window) const { return states_[indexOf(window)]; }
+    std::size_t size() const { return definitions_.size(); }
     const WindowDefinition& definition(WindowId window) const { return definitions_[indexOf(window)]; }
+    const WindowState& state(WindowId window) const { return states_[indexOf(window)]; }
+    WindowState& state(WindowId window) { return states_[indexOf(window)]; }
     bool noneLoaded() const;
 
 private:
-    void ensureLoaded(WindowId window);
-
-    std::span<const WindowDefinition, windowCount> definitions_;
-    WindowSystem& system_;
-    Program& program_;
-    std::array<WindowState, windowCount> states_{};
+    std::span<const WindowDefinition> definitions_;
+    std::vector<WindowState> states_;
 };
 
 } // namespace tirelou

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "run_time_error.h"
-#include "book/window_id.h"
+#include "status.h"
+#include "window_id.h"
 
 #include <string_view>
 
 namespace tirelou {
 
 struct Form;
+class WindowEvents;
 
 // What the program needs of a desktop window system. The Qt one drives real
 // windows; the tests plug in a headless one.
@@ -16,7 +17,8 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
-    virtual Status create(WindowId window, const Form& description) = 0; // the instance, nothing built yet
+    // The instance, nothing built yet; the window's events go to `events` from its build on.
+    virtual Status create(WindowId window, const Form& description, WindowEvents& events) = 0;
     virtual Status build(WindowId window) = 0;  // the window and its controls from the description
     virtual Status show(WindowId window) = 0;   // modeless, no owner, activated
     virtual Status hide(WindowId window) = 0;   // off the screen, all state kept

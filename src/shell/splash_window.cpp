@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash_window.h"
 
-#include "runtime/description_checks.h"
 #include "book/font_names.h"
+#include "book/window_id.h"
 #include "pictures/picture_table.h"
+#include "runtime/description_checks.h"
 #include "runtime/program.h"
 #include "runtime/version.h"
 
@@ -103,13 +104,13 @@ void load(Program& program)
 
 void keyPress(Program& program, WindowId self)
 {
-    program.windows().unload(self);
+    program.unload(self);
 }
 
 void enterClicked(Program& program, const ClickEvent&)
 {
-    program.windows().show(WindowId::frmAF);
-    program.windows().hide(WindowId::frmSplash);
+    program.show(WindowId::frmAF);
+    program.hide(WindowId::frmSplash);
 }
 
 constexpr std::array clicks{ClickBinding{cmdEntrer, enterClicked}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tirelou_book.h"
 
+#include "book/font_substitutes.h"
 #include "farewell/farewell_window.h"
 #include "pages/page_windows.h"
 #include "splash_window.h"
@@ -12,6 +13,7 @@ const Book& tirelouBook()
     static const Book book{
         buildProperties,
         {frmSplashWindow(), frmAFWindow(), frmGLWindow(), frmMRWindow(), frmSXWindow(), frmYZWindow(), frmByeWindow()},
+        fontSubstitutes,
     };
     return book;
 }

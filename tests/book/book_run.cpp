@@ -11,7 +11,6 @@ namespace tirelou::testing {
 
 BookRun::BookRun() : program_(tirelouBook(), windows_)
 {
-    windows_.setEvents(program_);
     windows_.setErrorReporter([this](const RunTimeError& error) { reported_ = error; });
     program_.start();
 }

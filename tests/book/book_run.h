@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/window_id.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "runtime/program.h"
@@ -33,7 +34,6 @@ public:
     bool ended() const { return program_.ended(); }
     std::optional<int> exitStatus() const { return windows_.exitStatus(); }
     const std::optional<RunTimeError>& reported() const { return reported_; }
-    qt::QtWindowSystem& windowSystem() { return windows_; }
 
 private:
     qt::QtWindowSystem windows_;

@@ -33,15 +33,15 @@ constexpr Form lifeForm{.name = "frmLife", .clientWidth = 3000_tw, .clientHeight
 void loadAF(Program& program) { program.setCaption(WindowId::frmAF, "lblTitle", "Chargé"); }
 void reopenAF(Program& program, const ClickEvent&)
 {
-    program.windows().show(WindowId::frmAF);
-    program.windows().unload(WindowId::frmAF);
-    program.windows().show(WindowId::frmAF);
+    program.show(WindowId::frmAF);
+    program.unload(WindowId::frmAF);
+    program.show(WindowId::frmAF);
 }
 constexpr std::array reopenClicks{ClickBinding{"cmdGo", reopenAF}};
 
 Book reopeningBook()
 {
-    Book book{buildProperties, {}};
+    Book book{buildProperties, std::vector<WindowDefinition>(windowCount)};
     for (std::size_t i = 0; i < windowCount; ++i)
         book.windows[i] = {.id = WindowId(i), .description = &lifeForm};
     book.windows[indexOf(WindowId::frmSplash)].clicks = reopenClicks;

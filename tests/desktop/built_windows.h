@@ -17,15 +17,13 @@ namespace tirelou::testing {
 // with no program behind them: nothing is loaded, shown or clicked.
 class BuiltWindows {
 public:
-    BuiltWindows() { system_.setEvents(events_); }
-
     // The built window, or nullptr if the window system refused it.
     qt::QtWindow* build(WindowId id)
     {
         const auto& windows = tirelouBook().windows;
         const auto definition = std::find_if(windows.begin(), windows.end(),
                                              [id](const WindowDefinition& window) { return window.id == id; });
-        if (definition == windows.end() || system_.create(id, *definition->description).failed()
+        if (definition == windows.end() || system_.create(id, *definition->description, events_).failed()
             || system_.build(id).failed())
             return nullptr;
         return system_.window(id);

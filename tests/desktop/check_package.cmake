@@ -33,7 +33,7 @@ expect_match("the description names the program's language" "${description}" "fr
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
 string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
 set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
-file(STRINGS ${FONTS_SOURCE} substitutes REGEX "Substitute\\{fontNames::[A-Za-z]+, \"[^\"]+\"\\}")
+file(STRINGS ${FONTS_SOURCE} substitutes REGEX "FontSubstitute\\{fontNames::[A-Za-z]+, \"[^\"]+\"\\}")
 if(NOT substitutes)
   message(FATAL_ERROR "no font substitutes found in ${FONTS_SOURCE}")
 endif()

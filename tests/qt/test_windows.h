@@ -3,6 +3,7 @@
 
 // What the Qt layer's tests share: a recording WindowEvents, pictures made on
 // the spot, and the few steps every offscreen check of a window needs.
+#include "book/window_id.h"
 #include "runtime/window_system.h"
 
 #include <QByteArray>

@@ -74,8 +74,7 @@ QString focusName()
 struct ShownWindow {
     explicit ShownWindow(const Form& form)
     {
-        system.setEvents(events);
-        shown = !system.create(WindowId::frmAF, form).failed() && !system.build(WindowId::frmAF).failed()
+        shown = !system.create(WindowId::frmAF, form, events).failed() && !system.build(WindowId::frmAF).failed()
              && !system.show(WindowId::frmAF).failed() && testing::showActive(*system.window(WindowId::frmAF));
     }
     ~ShownWindow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -2,9 +2,9 @@
 // Twips become pixels: the client area, every control, a panel's own controls,
 // where a window first opens, and button captions broken to fit their width.
 #include "qt/qt_window.h"
+#include "book/font_names.h"
 #include "qt/qt_window_system.h"
 #include "qt/units.h"
-#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QPushButton>
@@ -155,8 +155,7 @@ void GeometryTest::windowFirstOpensWhereDescribed()
 
     RecordingEvents events;
     qt::QtWindowSystem system;
-    system.setEvents(events);
-    QVERIFY(!system.create(WindowId::frmAF, *form).failed());
+    QVERIFY(!system.create(WindowId::frmAF, *form, events).failed());
     QVERIFY(!system.build(WindowId::frmAF).failed());
     QVERIFY(!system.show(WindowId::frmAF).failed());
     QtWindow* window = system.window(WindowId::frmAF);

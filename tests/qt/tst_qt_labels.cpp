@@ -2,9 +2,9 @@
 // Auto-size labels fit their caption on build and on every new caption through
 // the window system; a right-aligned one keeps its right edge.
 #include "qt/label_control.h"
+#include "book/font_names.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
-#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QTest>
@@ -84,8 +84,7 @@ void LabelsTest::autoSizeFitsTheCaption()
 
     RecordingEvents events;
     qt::QtWindowSystem system;
-    system.setEvents(events);
-    QVERIFY(!system.create(WindowId::frmAF, form).failed());
+    QVERIFY(!system.create(WindowId::frmAF, form, events).failed());
     QVERIFY(!system.build(WindowId::frmAF).failed());
     for (const QString& caption : captions)
         QVERIFY(!system.setCaption(WindowId::frmAF, control.toStdString(), caption.toStdString()).failed());

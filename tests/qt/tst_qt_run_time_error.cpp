@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time error path on Qt: a failed call inside a handler reaches the
 // error reporter with its code and description, and the run ends with status 1.
+#include "call_words.h"
 #include "qt/error_report.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
@@ -49,7 +50,7 @@ constexpr std::array clicks{ClickBinding{"cmdGo", goClicked}};
 // Every window of the set shares the one description; only the start window is ever opened.
 Book bookStartingWith(LoadHandler load)
 {
-    Book book{buildProperties, {}};
+    Book book{buildProperties, std::vector<WindowDefinition>(windowCount)};
     for (std::size_t i = 0; i < windowCount; ++i)
         book.windows[i] = {.id = WindowId(i), .description = &form};
     book.windows.front().load = load;
@@ -62,14 +63,13 @@ struct Run {
     explicit Run(LoadHandler load, const QString& failingCall = {}, RunTimeError failure = {})
         : book(bookStartingWith(load)), program(book, system)
     {
-        system.setEvents(program);
         system.setErrorReporter([this](const RunTimeError& error) { reported.append(error); });
-        system.setFaultInjector([this, failingCall, failure](const std::string& call) -> std::optional<RunTimeError> {
+        system.setFaultInjector(testing::worded([this, failingCall, failure](const std::string& call) -> std::optional<RunTimeError> {
             calls.append(QString::fromStdString(call));
             if (QString::fromStdString(call) == failingCall)
                 return failure;
             return std::nullopt;
-        });
+        }));
     }
     ~Run() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

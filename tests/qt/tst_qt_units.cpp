@@ -2,9 +2,9 @@
 // Points become pixels, 0x00BBGGRR words become colours, and the six font names
 // become the free look-alikes installed with the book.
 #include "qt/fonts.h"
+#include "book/font_substitutes.h"
 #include "qt/qt_window.h"
 #include "qt/units.h"
-#include "book/font_names.h"
 #include "test_windows.h"
 
 #include <QFontInfo>
@@ -53,7 +53,7 @@ private slots:
 
 void UnitsTest::initTestCase()
 {
-    qt::installFontSubstitutes();
+    qt::installFontSubstitutes(fontSubstitutes);
 }
 
 void UnitsTest::builtFontsAreSizedInPixels_data()

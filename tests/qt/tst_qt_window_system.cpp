@@ -29,11 +29,11 @@ constexpr Form form{.name = "frmLife", .caption = "Vie", .clientWidth = 3000_tw,
                     .controls = controls};
 
 // "create", "build", "show", "hide", "unload" or "caption <text>", on frmAF.
-Status perform(QtWindowSystem& system, const QString& step)
+Status perform(QtWindowSystem& system, WindowEvents& events, const QString& step)
 {
     constexpr WindowId window = WindowId::frmAF;
     if (step == u"create")
-        return system.create(window, form);
+        return system.create(window, form, events);
     if (step == u"build")
         return system.build(window);
     if (step == u"show")
@@ -86,10 +86,9 @@ void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle()
 
     RecordingEvents events;
     QtWindowSystem system;
-    system.setEvents(events);
     QStringList failed;
     for (const QString& step : steps)
-        if (perform(system, step).failed())
+        if (perform(system, events, step).failed())
             failed.append(step);
     QCOMPARE(failed, QStringList{});
 
@@ -105,9 +104,8 @@ void WindowSystemTest::endTakesEveryWindowAway()
 {
     RecordingEvents events;
     QtWindowSystem system;
-    system.setEvents(events);
     for (const WindowId id : {WindowId::frmAF, WindowId::frmGL}) {
-        QVERIFY(!system.create(id, form).failed());
+        QVERIFY(!system.create(id, form, events).failed());
         QVERIFY(!system.build(id).failed());
         QVERIFY(!system.show(id).failed());
     }
@@ -142,8 +140,7 @@ void WindowSystemTest::eventsReachTheProgramUntilTheWindowIsUnloaded()
 
     RecordingEvents events;
     QtWindowSystem system;
-    system.setEvents(events);
-    QVERIFY(!system.create(WindowId::frmAF, form).failed());
+    QVERIFY(!system.create(WindowId::frmAF, form, events).failed());
     QVERIFY(!system.build(WindowId::frmAF).failed());
     QVERIFY(!system.show(WindowId::frmAF).failed());
     QPointer<qt::QtWindow> window = system.window(WindowId::frmAF);

@@ -2,6 +2,7 @@
 // What the program may expect of any window system, asked of the headless one the
 // core tests run on and of the Qt one the book runs on, by one table of cases: which
 // property each kind of control takes, the codes of a refused call and the lifecycle.
+#include "call_words.h"
 #include "headless_window_system.h"
 #include "qt/label_control.h"
 #include "qt/picture_control.h"
@@ -51,6 +52,9 @@ public:
     virtual bool shown() const = 0;
     // A label's caption, a text box's text, a picture's "shown" or "hidden"; empty if absent.
     virtual QString seen(const QString& control) const = 0;
+
+    // Where the window's events go; the headless window system has none to send.
+    testing::RecordingEvents events;
 };
 
 class Headless final : public Subject {
@@ -78,15 +82,14 @@ private:
 
 class OnQt final : public Subject {
 public:
-    OnQt() { system_.setEvents(events_); }
     ~OnQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     WindowSystem& system() override { return system_; }
     void failNext(const std::string& call, RunTimeError error) override
     {
-        system_.setFaultInjector([call, error](const std::string& asked) -> std::optional<RunTimeError> {
+        system_.setFaultInjector(testing::worded([call, error](const std::string& asked) -> std::optional<RunTimeError> {
             return asked == call ? std::optional(error) : std::nullopt;
-        });
+        }));
     }
     bool shown() const override { return system_.window(window) && system_.window(window)->isVisible(); }
     QString seen(const QString& control) const override
@@ -103,7 +106,6 @@ public:
     }
 
 private:
-    testing::RecordingEvents events_;
     qt::QtWindowSystem system_;
 };
 
@@ -124,7 +126,7 @@ int perform(Subject& subject, const QString& step)
     const std::string value = step.section(u' ', 2).toStdString();
     Status status = Status::success();
     if (verb == u"create")
-        status = system.create(window, form);
+        status = system.create(window, form, subject.events);
     else if (verb == u"build")
         status = system.build(window);
     else if (verb == u"show")

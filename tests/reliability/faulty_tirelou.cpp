@@ -5,10 +5,11 @@
 // system words it ("hide frmSplash"), answers run-time error <code> (7, 424 or 438).
 // Every call is printed on standard output, and the report goes to standard error
 // in place of the message box, which would wait for a click.
+#include "call_words.h"
+#include "error_with_code.h"
 #include "qt/error_report.h"
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
-#include "error_with_code.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>
@@ -32,9 +33,9 @@ int main(int argc, char** argv)
         windows.setErrorReporter([](const RunTimeError& reported) {
             std::cerr << qt::runTimeErrorText(reported).toStdString() << std::endl;
         });
-        windows.setFaultInjector([&](const std::string& call) -> std::optional<RunTimeError> {
+        windows.setFaultInjector(testing::worded([&](const std::string& call) -> std::optional<RunTimeError> {
             std::cout << call << std::endl;
             return call == failing ? std::optional(error) : std::nullopt;
-        });
+        }));
     });
 }

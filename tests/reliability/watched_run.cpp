@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watched_run.h"
 
+#include "call_words.h"
 #include "qt/picture_control.h"
 #include "shell/tirelou_book.h"
 
@@ -32,17 +33,16 @@ bool TappedEvent::endsTheRun() const
         || (kind == Kind::Click && window == WindowId::frmBye && control == "cmdQuitter") || kind == Kind::Close;
 }
 
-WatchedRun::WatchedRun(Fault fault) : program_(tirelouBook(), windows_)
+WatchedRun::WatchedRun(Fault fault) : program_(tirelouBook(), tapped_)
 {
-    windows_.setEvents(*this);
     windows_.setErrorReporter([this](const RunTimeError& error) {
         calls_.push_back("report " + std::to_string(error.code));
         reported_ = error;
     });
-    windows_.setFaultInjector([this, fault = std::move(fault)](const std::string& call) {
+    windows_.setFaultInjector(testing::worded([this, fault = std::move(fault)](const std::string& call) {
         calls_.push_back(call);
         return fault ? fault(call) : std::nullopt;
-    });
+    }));
     program_.start();
 }
 

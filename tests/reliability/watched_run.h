@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/window_id.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "runtime/program.h"
@@ -54,9 +55,43 @@ public:
     void closed(WindowId window) override;
 
 private:
+    // The Qt window system, with every window's events sent to the tap first.
+    class TappedWindows final : public WindowSystem {
+    public:
+        explicit TappedWindows(WatchedRun& tap) : tap_(tap) {}
+        qt::QtWindowSystem qt;
+
+        Status create(WindowId window, const Form& description, WindowEvents&) override
+        {
+            return qt.create(window, description, tap_);
+        }
+        Status build(WindowId window) override { return qt.build(window); }
+        Status show(WindowId window) override { return qt.show(window); }
+        Status hide(WindowId window) override { return qt.hide(window); }
+        Status unload(WindowId window) override { return qt.unload(window); }
+        Status setVisible(WindowId window, std::string_view control, bool visible) override
+        {
+            return qt.setVisible(window, control, visible);
+        }
+        Status setText(WindowId window, std::string_view control, std::string_view text) override
+        {
+            return qt.setText(window, control, text);
+        }
+        Status setCaption(WindowId window, std::string_view control, std::string_view caption) override
+        {
+            return qt.setCaption(window, control, caption);
+        }
+        void report(const RunTimeError& error) override { qt.report(error); }
+        void end(int exitStatus) override { qt.end(exitStatus); }
+
+    private:
+        WatchedRun& tap_;
+    };
+
     void tap(TappedEvent event);
 
-    qt::QtWindowSystem windows_;
+    TappedWindows tapped_{*this};
+    qt::QtWindowSystem& windows_ = tapped_.qt;
     Program program_;
     std::vector<std::string> calls_;
     std::vector<TappedEvent> events_;

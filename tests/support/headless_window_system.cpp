@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_window_system.h"
 
+#include "call_words.h"
+
 #include <stdexcept>
 
 namespace tirelou::testing {
@@ -56,15 +58,15 @@ void HeadlessWindowSystem::type(WindowId id, std::string_view name, std::string_
 // Logs the call; a window that is not there answers 424, as in the Qt window system.
 Status HeadlessWindowSystem::onWindow(std::string_view operation, WindowId window, bool needed)
 {
-    Status status = log(std::string(operation) + ' ' + std::string(nameOf(window)));
+    Status status = log(callWords(window, operation));
     if (!status.failed() && !needed)
         return Status::failure(errors::objectRequired());
     return status;
 }
 
-Status HeadlessWindowSystem::create(WindowId window, const Form& description)
+Status HeadlessWindowSystem::create(WindowId window, const Form& description, WindowEvents& /*events*/)
 {
-    Status status = log("create " + std::string(nameOf(window)));
+    Status status = log(callWords(window, "create"));
     if (!status.failed()) {
         windows_[indexOf(window)].description = &description;
         windows_[indexOf(window)].present = true;

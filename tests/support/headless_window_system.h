@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/window_id.h"
 #include "runtime/form.h"
 #include "runtime/window_system.h"
 
@@ -42,7 +43,7 @@ public:
     // What a user does behind the program's back: typing into a text box.
     void type(WindowId id, std::string_view name, std::string_view text);
 
-    Status create(WindowId window, const Form& description) override;
+    Status create(WindowId window, const Form& description, WindowEvents& events) override;
     Status build(WindowId window) override;
     Status show(WindowId window) override;
     Status hide(WindowId window) override;
