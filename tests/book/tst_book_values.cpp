@@ -242,13 +242,15 @@ public:
     void expect(const QString& control, const char* property, const T& seen, const T& expected)
     {
         if (seen != expected)
-            list_.append(QStringLiteral("%1 %2 %3: seen %4, expected %5")
-                             .arg(window_, control, QLatin1String(property), text(seen), text(expected)));
+            list_.append(QStringLiteral("%1 %2: seen %3, expected %4")
+                             .arg(where(control), QLatin1String(property), text(seen), text(expected)));
     }
-    void fail(const QString& control, const QString& what) { list_.append(window_ + ' ' + control + ": " + what); }
+    void fail(const QString& control, const QString& what) { list_.append(where(control) + ": " + what); }
     const QStringList& list() const { return list_; }
 
 private:
+    // The window alone for its own properties, else the window and the control.
+    QString where(const QString& control) const { return control.isEmpty() ? window_ : window_ + ' ' + control; }
     static QString text(const QString& value) { return '"' + value + '"'; }
     static QString text(const QColor& value) { return value.name(QColor::HexRgb).toUpper(); }
     static QString text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4 px").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
