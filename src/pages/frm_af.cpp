@@ -29,18 +29,7 @@ constexpr auto clicks = pageClicks<WindowId::frmAF>();
 
 static_assert(wellFormedPage(form));
 
-// Drawn at their own size: each control holds exactly its picture's pixels at 15 twips a pixel.
-constexpr bool picturesAtOwnSize()
-{
-    return std::all_of(controls.begin(), controls.end(), [](const Control& control) {
-        if (control.kind != ControlKind::Image)
-            return true;
-        const PictureRow& row = pictureRow(WindowId::frmAF, control.name);
-        return !control.stretch && control.width.value == row.width * Twips::perPixel
-            && control.height.value == row.height * Twips::perPixel;
-    });
-}
-static_assert(picturesAtOwnSize());
+static_assert(picturesAtOwnSize(WindowId::frmAF, controls));
 
 } // namespace
 

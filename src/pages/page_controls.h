@@ -100,6 +100,19 @@ constexpr Form pageForm(WindowId page, Colour back, std::span<const Control> con
             .controls = controls};
 }
 
+// Drawn at their own size: each picture control of the page holds exactly its
+// picture's pixels at 15 twips a pixel.
+constexpr bool picturesAtOwnSize(WindowId page, std::span<const Control> controls)
+{
+    return std::all_of(controls.begin(), controls.end(), [page](const Control& control) {
+        if (control.kind != ControlKind::Image)
+            return true;
+        const PictureRow& row = pictureRow(page, control.name);
+        return !control.stretch && control.width.value == row.width * Twips::perPixel
+            && control.height.value == row.height * Twips::perPixel;
+    });
+}
+
 // A page's invariants: those of every window, and buttons and word field apart.
 constexpr bool wellFormedPage(const Form& form)
 {

@@ -37,12 +37,19 @@ constexpr std::array controls{
             .font = Font{.name = "Arial", .size = is("a font size between two pixels") ? 140000 : 142500}},
     Control{.name = "fraBox", .kind = ControlKind::Frame, .left = 1800_tw, .top = 0_tw, .width = 1200_tw,
             .height = 600_tw, .tabIndex = 2, .controls = panel},
-    Control{.name = "imgPicture", .kind = ControlKind::Image, .left = 1800_tw, .top = 900_tw, .width = 900_tw,
+    Control{.name = "imgPicture", .kind = ControlKind::Image, .left = 1800_tw,
+            .top = is("a picture under a panel") ? 450_tw : 900_tw, .width = 900_tw,
             .height = 600_tw, .tabIndex = std::int16_t(is("a picture with a tab index") ? 4 : -1)},
 };
 
 constexpr Form form{.name = "frmFault", .clientLeft = is("a window between two pixels") ? 3850_tw : 3840_tw,
                     .clientWidth = 3150_tw, .clientHeight = 1650_tw, .controls = controls};
+
+// Pictures where a page draws them at their own size: the bus is 84 × 60 pixels.
+constexpr std::array ownSize{
+    letterPicture('A', 2040_tw, 960_tw, is("a picture not at its own size") ? 1275_tw : 1260_tw, 900_tw,
+                  is("a picture stretched where pictures keep their size")),
+};
 
 static_assert(checks::tabIndicesRunFromZero(form), "tabIndicesRunFromZero");
 static_assert(checks::namesUnique(form), "namesUnique");
@@ -51,5 +58,7 @@ static_assert(checks::controlsInsideContainers(form.controls, form.clientWidth, 
               "controlsInsideContainers");
 static_assert(checks::wellFormed(form), "wellFormed");
 static_assert(wellFormedPage(form), "wellFormedPage");
+static_assert(checks::apart(form.controls, [](const Control&) { return true; }), "apart");
+static_assert(picturesAtOwnSize(WindowId::frmAF, ownSize), "picturesAtOwnSize");
 
 } // namespace
