@@ -166,10 +166,14 @@ void PictureDrawing::pagesGiveTheirPicturesTheirSizes_data()
     QTest::addColumn<bool>("stretch");
     QTest::addColumn<QSize>("size");
 
-    for (const PictureRow& row : pictureTable)
-        if (row.window == WindowId::frmAF)
-            QTest::newRow(("frmAF: " + std::string(row.control) + " at its own size").c_str())
-                << toAF << &row << false << QSize(row.width, row.height);
+    const struct {
+        const char* control;
+        QSize size;
+    } ownSize[] = {{"imgA", {84, 60}},  {"imgB", {121, 96}}, {"imgC", {95, 75}},
+                   {"imgD", {104, 109}}, {"imgE", {113, 77}}, {"imgF", {94, 94}}};
+    for (const auto& picture : ownSize)
+        QTest::addRow("frmAF: %s at its own size", picture.control)
+            << toAF << &pictureRow(WindowId::frmAF, picture.control) << false << picture.size;
     QTest::newRow("frmGL: imgJ squeezed") << toGL << &pictureRow(WindowId::frmGL, "imgJ") << true << QSize(112, 99);
     QTest::newRow("frmSX: imgU widened") << toSX << &pictureRow(WindowId::frmSX, "imgU") << true << QSize(51, 68);
     QTest::newRow("frmSX: imgW enlarged") << toSX << &pictureRow(WindowId::frmSX, "imgW") << true << QSize(133, 93);
