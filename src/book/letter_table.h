@@ -21,7 +21,9 @@ struct LetterRow {
     constexpr std::string_view caption() const { return {&letter, 1}; }
 };
 
-// In letter order, so that a page's letters are one contiguous run of rows.
+// In letter order, so that a page's letters are one contiguous run of rows. The
+// M-R page's buttons keep their designer's default names, Command1 to Command6, on
+// purpose: they are the names its window has always had, and what tests and tools click.
 inline constexpr std::array<LetterRow, 26> letterTable{{
     {'A', WindowId::frmAF, "cmdA", "imgA", "Autobus", true},
     {'B', WindowId::frmAF, "cmdB", "imgB", "Bateau", true},

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view cmdQuitter = "cmdQuitter";
 
+// Text1 keeps the designer's default name on purpose: it is the window's own name.
 constexpr std::array controls{
     Control{.name = cmdQuitter, .kind = ControlKind::CommandButton,
             .left = 1080_tw, .top = 2400_tw, .width = 2175_tw, .height = 615_tw, .tabIndex = 1,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_controls.h"
-#include "page_window.h"
+#include "page_clicks.h"
 #include "page_windows.h"
 
 namespace tirelou {
@@ -8,20 +8,20 @@ namespace {
 
 // Buttons and the word field in TabIndex order, then the pictures topmost first.
 constexpr std::array controls{
-    letterButton('S', 240_tw, 2280_tw, 615_tw, 0),
-    letterButton('T', 1080_tw, 2280_tw, 615_tw, 1),
-    letterButton('U', 1920_tw, 2280_tw, 615_tw, 2),
-    letterButton('V', 2760_tw, 2280_tw, 615_tw, 3),
-    letterButton('W', 3600_tw, 2280_tw, 615_tw, 4),
-    letterButton('X', 4440_tw, 2280_tw, 615_tw, 5),
-    nextPageButton(WindowId::frmSX, 3120_tw, 3000_tw, 1935_tw, 6),
-    wordField(Colour::rgb(0xC0FFC0), Colour::rgb(0x0000FF), points(21.75), 7),
-    letterPicture('X', 2040_tw, 1080_tw, 1770_tw, 1140_tw, true),
-    letterPicture('W', 1800_tw, 840_tw, 1995_tw, 1395_tw, true),
-    letterPicture('V', 1920_tw, 960_tw, 1515_tw, 1215_tw, true),
-    letterPicture('U', 2160_tw, 960_tw, 765_tw, 1020_tw, true),
-    letterPicture('T', 1800_tw, 840_tw, 1455_tw, 1215_tw, true),
-    letterPicture('S', 1920_tw, 840_tw, 1605_tw, 1140_tw, true),
+    letterButton('S', {.left = 240_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 0}),
+    letterButton('T', {.left = 1080_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 1}),
+    letterButton('U', {.left = 1920_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 2}),
+    letterButton('V', {.left = 2760_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 3}),
+    letterButton('W', {.left = 3600_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 4}),
+    letterButton('X', {.left = 4440_tw, .top = 2280_tw, .height = 615_tw, .tabIndex = 5}),
+    nextPageButton(WindowId::frmSX, {.left = 3120_tw, .top = 3000_tw, .width = 1935_tw, .tabIndex = 6}),
+    wordField({.back = Colour::rgb(0xC0FFC0), .fore = Colour::rgb(0x0000FF), .fontSize = points(21.75), .tabIndex = 7}),
+    letterPicture('X', {.left = 2040_tw, .top = 1080_tw, .width = 1770_tw, .height = 1140_tw}, PictureFit::stretched),
+    letterPicture('W', {.left = 1800_tw, .top = 840_tw, .width = 1995_tw, .height = 1395_tw}, PictureFit::stretched),
+    letterPicture('V', {.left = 1920_tw, .top = 960_tw, .width = 1515_tw, .height = 1215_tw}, PictureFit::stretched),
+    letterPicture('U', {.left = 2160_tw, .top = 960_tw, .width = 765_tw, .height = 1020_tw}, PictureFit::stretched),
+    letterPicture('T', {.left = 1800_tw, .top = 840_tw, .width = 1455_tw, .height = 1215_tw}, PictureFit::stretched),
+    letterPicture('S', {.left = 1920_tw, .top = 840_tw, .width = 1605_tw, .height = 1140_tw}, PictureFit::stretched),
 };
 
 constexpr Form form = pageForm(WindowId::frmSX, Colour::rgb(0x00FF00), controls);

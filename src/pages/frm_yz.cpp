@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_controls.h"
-#include "page_window.h"
+#include "page_clicks.h"
 #include "page_windows.h"
 
 namespace tirelou {
@@ -8,12 +8,12 @@ namespace {
 
 // Buttons and the word field in TabIndex order, then the pictures topmost first.
 constexpr std::array controls{
-    letterButton('Y', 1920_tw, 2280_tw, 735_tw, 0),
-    letterButton('Z', 2880_tw, 2280_tw, 735_tw, 1),
-    nextPageButton(WindowId::frmYZ, 3000_tw, 3120_tw, 2055_tw, 2),
-    wordField(Colour::rgb(0xC0C0FF), Colour::rgb(0xFF0000), points(21.75), 3),
-    letterPicture('Z', 1800_tw, 840_tw, 1950_tw, 1305_tw, true),
-    letterPicture('Y', 2040_tw, 840_tw, 1560_tw, 1335_tw, true),
+    letterButton('Y', {.left = 1920_tw, .top = 2280_tw, .height = 735_tw, .tabIndex = 0}),
+    letterButton('Z', {.left = 2880_tw, .top = 2280_tw, .height = 735_tw, .tabIndex = 1}),
+    nextPageButton(WindowId::frmYZ, {.left = 3000_tw, .top = 3120_tw, .width = 2055_tw, .tabIndex = 2}),
+    wordField({.back = Colour::rgb(0xC0C0FF), .fore = Colour::rgb(0xFF0000), .fontSize = points(21.75), .tabIndex = 3}),
+    letterPicture('Z', {.left = 1800_tw, .top = 840_tw, .width = 1950_tw, .height = 1305_tw}, PictureFit::stretched),
+    letterPicture('Y', {.left = 2040_tw, .top = 840_tw, .width = 1560_tw, .height = 1335_tw}, PictureFit::stretched),
 };
 
 constexpr Form form = pageForm(WindowId::frmYZ, Colour::rgb(0xFF00FF), controls);

@@ -38,54 +38,80 @@ constexpr std::string_view letterButtonName(char letter)
     return {name.data(), name.size()};
 }
 
-constexpr Control wordField(Colour back, Colour fore, std::int32_t fontSize, std::int16_t tabIndex)
+// What differs between the pages' word fields; they all stand in the same place.
+struct WordFieldLook {
+    Colour back, fore;
+    std::int32_t fontSize;
+    std::int16_t tabIndex;
+};
+
+constexpr Control wordField(WordFieldLook look)
 {
     return {.name = wordFieldName,
             .kind = ControlKind::TextBox,
             .left = 1440_tw, .top = 0_tw, .width = 2655_tw, .height = 735_tw,
-            .tabIndex = tabIndex,
-            .backColor = back,
-            .foreColor = fore,
-            .font = Font{.name = fontNames::avantGarde, .size = fontSize},
+            .tabIndex = look.tabIndex,
+            .backColor = look.back,
+            .foreColor = look.fore,
+            .font = Font{.name = fontNames::avantGarde, .size = look.fontSize},
             .alignment = Alignment::Centre,
             .accessibleName = "Mot"};
 }
 
-constexpr Control letterButton(char letter, Twips left, Twips top, Twips height, std::int16_t tabIndex,
-                               std::int32_t fontSize = points(14.25))
+// Where a letter button stands; every one is 735 twips wide.
+struct LetterButtonPlace {
+    Twips left, top, height;
+    std::int16_t tabIndex;
+    std::int32_t fontSize = points(14.25);
+};
+
+constexpr Control letterButton(char letter, LetterButtonPlace place)
 {
     const LetterRow& row = letterRow(letter);
     return {.name = row.button,
             .kind = ControlKind::CommandButton,
-            .left = left, .top = top, .width = 735_tw, .height = height,
-            .tabIndex = tabIndex,
+            .left = place.left, .top = place.top, .width = 735_tw, .height = place.height,
+            .tabIndex = place.tabIndex,
             .caption = row.caption(),
-            .font = Font{.name = fontNames::bankGothic, .size = fontSize},
+            .font = Font{.name = fontNames::bankGothic, .size = place.fontSize},
             .accessibleName = letterButtonName(letter)};
 }
 
-constexpr Control nextPageButton(WindowId page, Twips left, Twips top, Twips width, std::int16_t tabIndex,
-                                 std::int32_t fontSize = points(9))
+// Where a next-page button stands; every one is 255 twips high.
+struct NextPageButtonPlace {
+    Twips left, top, width;
+    std::int16_t tabIndex;
+    std::int32_t fontSize = points(9);
+};
+
+constexpr Control nextPageButton(WindowId page, NextPageButtonPlace place)
 {
     const PageRow& row = pageRow(page);
     return {.name = row.nextButton,
             .kind = ControlKind::CommandButton,
-            .left = left, .top = top, .width = width, .height = 255_tw,
-            .tabIndex = tabIndex,
+            .left = place.left, .top = place.top, .width = place.width, .height = 255_tw,
+            .tabIndex = place.tabIndex,
             .caption = row.nextCaption,
-            .font = Font{.name = fontNames::bankGothic, .size = fontSize}};
+            .font = Font{.name = fontNames::bankGothic, .size = place.fontSize}};
 }
 
+struct Area {
+    Twips left, top, width, height;
+};
+
+// A picture drawn at its own size from the control's top left, or stretched over the control.
+enum class PictureFit : bool { ownSize, stretched };
+
 // Every picture starts hidden; a page is first seen with none of them.
-constexpr Control letterPicture(char letter, Twips left, Twips top, Twips width, Twips height, bool stretch)
+constexpr Control letterPicture(char letter, Area area, PictureFit fit)
 {
     const LetterRow& row = letterRow(letter);
     const PictureRow& picture = pictureRow(row.page, row.picture);
     return {.name = row.picture,
             .kind = ControlKind::Image,
-            .left = left, .top = top, .width = width, .height = height,
+            .left = area.left, .top = area.top, .width = area.width, .height = area.height,
             .visible = false,
-            .stretch = stretch,
+            .stretch = fit == PictureFit::stretched,
             .picture = picture.bytes,
             .accessibleName = row.word,
             .accessibleDescription = picture.shows};

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_logic.h"
 
-#include "page_table.h"
-#include "page_view.h"
+#include "page_controls.h"
 #include "runtime/program.h"
 
 namespace tirelou {
 
-void selectLetter(PageView& page, char letter)
+// The page's state lives in its controls: the logic only writes it, never reads it back.
+void selectLetter(Program& program, const LetterRow& letter)
 {
-    const LetterRow& selected = letterRow(letter);
-    page.showPicture(selected.letter, true);
-    if (selected.hidesOtherPictures)
-        for (const LetterRow& other : lettersOf(selected.page))
-            if (other.letter != selected.letter)
-                page.showPicture(other.letter, false);
-    page.setWord(selected.word);
+    program.setVisible(letter.page, letter.picture, true);
+    if (letter.hidesOtherPictures)
+        for (const LetterRow& other : lettersOf(letter.page))
+            if (other.letter != letter.letter)
+                program.setVisible(other.page, other.picture, false);
+    program.setText(letter.page, wordFieldName, letter.word);
 }
 
-void nextPage(Program& program, WindowId page)
+void nextPage(Program& program, const PageRow& page)
 {
-    program.hide(page);
-    program.show(pageRow(page).next);
+    program.hide(page.page);
+    program.show(page.next);
 }
 
 } // namespace tirelou

@@ -19,7 +19,8 @@ struct PageRow {
     constexpr std::span<const LetterRow> letters() const { return lettersOf(page); }
 };
 
-// The five letter pages in the order of the walk through the book.
+// The five letter pages in the order of the walk through the book. Command7 and
+// Command3 are the designer's default names, kept on purpose as the windows have them.
 inline constexpr std::array<PageRow, 5> pageTable{{
     {WindowId::frmAF, "A-F", "cmdProchaine", "Prochaine page", WindowId::frmGL},
     {WindowId::frmGL, "G-L", "cmdProchaine", "Prochaine Page", WindowId::frmMR},

@@ -79,15 +79,24 @@ void QtWindow::build()
     else
         resize(windowSize);
 
-    firstFocus_ = buildControls(description_.controls, client_);
-    for (QPushButton* button : client_->findChildren<QPushButton*>()) {
-        connect(button, &QPushButton::clicked, this, [this, name = button->objectName().toStdString()] {
-            if (!retired_)
-                events_.click(id_, name);
-        });
+    BuiltControls built = buildControls(description_.controls, client_);
+    firstFocus_ = built.firstFocus;
+    controls_ = std::move(built.byName);
+    for (const auto& [name, widget] : controls_) {
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, [this, name] {
+                if (!retired_)
+                    events_.click(id_, name);
+            });
     }
     if (description_.keyPreview)
         watchKeys(this);
+}
+
+QWidget* QtWindow::control(std::string_view name) const
+{
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
 }
 
 void QtWindow::watchKeys(QWidget* widget)

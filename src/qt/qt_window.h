@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <string_view>
+
 namespace tirelou {
 class WindowEvents;
 }
@@ -27,6 +31,8 @@ public:
     WindowId id() const { return id_; }
     const Form& description() const { return description_; }
     QWidget* client() const { return client_; }
+    // The built control of that name, or nullptr.
+    QWidget* control(std::string_view name) const;
 
     // Set when the program is done with the window, so that no late event reaches it.
     void retire() { retired_ = true; }
@@ -48,6 +54,7 @@ private:
     const Form& description_;
     WindowEvents& events_;
     QWidget* client_ = nullptr;
+    std::map<std::string_view, QWidget*, std::less<>> controls_; // built with the client, gone with it
     QPointer<QWidget> firstFocus_;
     bool retired_ = false;
 };

@@ -43,7 +43,7 @@ std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::strin
     return injector_(window, operation, detail);
 }
 
-// A property set on a control: the control found by name, of the kind that has the property.
+// A property set on a control: the built control of that name, of the kind that has the property.
 template <typename Widget, typename Apply>
 Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::string_view operation,
                                    const std::string& value, Apply&& apply)
@@ -51,7 +51,7 @@ Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::stri
     if (auto failure = injected(id, operation, std::string(name) + ' ' + value))
         return answer(failure);
     QtWindow* target = window(id);
-    QWidget* widget = target && target->client() ? target->client()->findChild<QWidget*>(toQString(name)) : nullptr;
+    QWidget* widget = target ? target->control(name) : nullptr;
     if (!widget)
         return Status::failure(errors::objectRequired());
     auto* typed = qobject_cast<Widget*>(widget);

@@ -184,7 +184,7 @@ void buildInto(std::span<const Control> controls, QWidget* container, std::vecto
 
 } // namespace
 
-QWidget* buildControls(std::span<const Control> controls, QWidget* container)
+BuiltControls buildControls(std::span<const Control> controls, QWidget* container)
 {
     static const bool picturesAccessible = (QAccessible::installFactory(pictureAccessibility), true);
     Q_UNUSED(picturesAccessible);
@@ -198,7 +198,12 @@ QWidget* buildControls(std::span<const Control> controls, QWidget* container)
               [](const Built& a, const Built& b) { return a.control->tabIndex < b.control->tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
-    return focusable.empty() ? nullptr : focusable.front().widget;
+
+    BuiltControls result;
+    for (const Built& entry : built)
+        result.byName.emplace(entry.control->name, entry.widget);
+    result.firstFocus = focusable.empty() ? nullptr : focusable.front().widget;
+    return result;
 }
 
 } // namespace tirelou::qt

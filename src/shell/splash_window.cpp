@@ -18,7 +18,8 @@ constexpr std::string_view lblProductName = "lblProductName";
 constexpr std::string_view cmdEntrer = "cmdEntrer";
 constexpr Colour red = Colour::rgb(0xFF0000);
 
-// The panel's controls, placed relative to the panel.
+// The panel's controls, placed relative to the panel. Text1 and Image1 keep the
+// designer's default names on purpose: they are the window's own names.
 constexpr std::array panelControls{
     Control{.name = "lblLicenseTo", .kind = ControlKind::Label,
             .left = 120_tw, .top = 240_tw, .width = 6855_tw, .height = 255_tw, .tabIndex = 1,
