@@ -47,8 +47,11 @@ constexpr Form form{.name = "frmFault", .clientLeft = is("a window between two p
 
 // Pictures where a page draws them at their own size: the bus is 84 × 60 pixels.
 constexpr std::array ownSize{
-    letterPicture('A', 2040_tw, 960_tw, is("a picture not at its own size") ? 1275_tw : 1260_tw, 900_tw,
-                  is("a picture stretched where pictures keep their size")),
+    letterPicture('A',
+                  {.left = 2040_tw, .top = 960_tw, .width = is("a picture not at its own size") ? 1275_tw : 1260_tw,
+                   .height = 900_tw},
+                  is("a picture stretched where pictures keep their size") ? PictureFit::stretched
+                                                                           : PictureFit::ownSize),
 };
 
 static_assert(checks::tabIndicesRunFromZero(form), "tabIndicesRunFromZero");
