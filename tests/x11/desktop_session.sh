@@ -26,7 +26,8 @@ start_session() {
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
   [ -s "$session_dir/display" ] || { echo "Xvfb did not start: $(cat "$session_dir/xvfb.log")" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$session_dir/display")"
-  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  # $openbox_config, if set, is the window manager's configuration file.
+  openbox --sm-disable ${openbox_config:+--config-file "$openbox_config"} >"$session_dir/openbox.log" 2>&1 &
   session_pids+=($!)
   # The window manager is ready once it announces itself on the root window.
   for _ in $(seq 600); do

@@ -7,6 +7,9 @@ program=$1
 here=$(dirname "$0")
 pictures="$here/../../src/pictures/data"
 source "$here/desktop_session.sh"
+# The window manager leaves new windows unfocused, so that each window is active
+# only because the program made it so.
+openbox_config="$here/openbox_focus_new_off.xml"
 start_session
 
 # Waits up to five seconds for the window manager to name the window as the active one.
