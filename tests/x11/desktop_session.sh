@@ -88,4 +88,8 @@ wait_exit() {
   if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit_status="still running"; return; fi
   exit_status=0
   wait "$pid" || exit_status=$?
+  # Collected, its id may soon be another process's: stop_session must not kill that one.
+  local kept=() other
+  for other in "${session_pids[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
+  session_pids=("${kept[@]}")
 }
