@@ -106,7 +106,7 @@ void QtWindow::watchKeys(QWidget* widget)
         child->installEventFilter(this);
 }
 
-void QtWindow::place()
+void QtWindow::place(QPoint moved)
 {
     if (description_.startUpPosition == StartUpPosition::CenterScreen) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -114,9 +114,20 @@ void QtWindow::place()
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     } else {
-        // Every page asks for the same stored place, so each opens where the one before it was.
-        setGeometry(QRect(QPoint(pixels(description_.clientLeft), pixels(description_.clientTop)), size()));
+        setGeometry(QRect(storedPlace() + moved, size()));
     }
+}
+
+std::optional<QPoint> QtWindow::movedFromStoredPlace() const
+{
+    if (description_.startUpPosition == StartUpPosition::CenterScreen)
+        return std::nullopt;
+    return geometry().topLeft() - storedPlace();
+}
+
+QPoint QtWindow::storedPlace() const
+{
+    return {pixels(description_.clientLeft), pixels(description_.clientTop)};
 }
 
 void QtWindow::focusFirstControl()

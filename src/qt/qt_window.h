@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace tirelou {
@@ -24,8 +25,11 @@ public:
     QtWindow(WindowId id, const Form& description, WindowEvents& events);
 
     void build();
-    // Puts the window where it first appears: centred, or at its stored client position.
-    void place();
+    // Puts the window where it first appears: centred, or at its stored client position
+    // moved as far as the window before it was moved from its own.
+    void place(QPoint moved = {});
+    // How far the window is from its stored client position; none for a centred window.
+    std::optional<QPoint> movedFromStoredPlace() const;
     void focusFirstControl();
 
     WindowId id() const { return id_; }
@@ -47,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPoint storedPlace() const;
     bool drawsOwnFrame() const { return !description_.hasTitleBar(); }
     void watchKeys(QWidget* widget);
 

@@ -107,7 +107,7 @@ Status QtWindowSystem::show(WindowId id)
     const bool first = !placed;
     if (first) {
         placed = true;
-        target->place();
+        target->place(moved_);
         target->focusFirstControl();
         if (!target->description().showInTaskbar)
             requestSkipTaskbarBeforeShow(*target);
@@ -126,6 +126,9 @@ Status QtWindowSystem::hide(WindowId id)
     QtWindow* target = window(id);
     if (!target)
         return Status::failure(errors::objectRequired());
+    // A page the user moved is followed by the next one: the book does not jump back.
+    if (const auto moved = target->movedFromStoredPlace(); moved && target->isVisible())
+        moved_ = *moved;
     target->hide();
     return Status::success();
 }

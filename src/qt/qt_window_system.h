@@ -4,6 +4,8 @@
 #include "error_report.h"
 #include "runtime/window_system.h"
 
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +65,8 @@ private:
     ErrorReporter reporter_ = showRunTimeError;
     FaultInjector injector_;
     std::vector<Instance> instances_; // by window index, grown as windows are created
+    // How far the last window with a stored place had been moved from it when it was hidden.
+    QPoint moved_;
     std::optional<int> exitStatus_;
 };
 

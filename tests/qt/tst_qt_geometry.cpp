@@ -59,6 +59,11 @@ constexpr Form noTitleBar{
     .clientWidth = 3000_tw, .clientHeight = 1500_tw,
 };
 
+constexpr Form elsewhere{
+    .name = "frmElsewhere", .caption = "Ailleurs",
+    .clientLeft = 1500_tw, .clientTop = 750_tw, .clientWidth = 3000_tw, .clientHeight = 1500_tw,
+};
+
 constexpr Font buttonFont{.name = fontNames::arial, .size = points(14.25)};
 
 } // namespace
@@ -73,6 +78,8 @@ private slots:
     void controlsArePlacedInPixelsInTheirContainer();
     void windowFirstOpensWhereDescribed_data();
     void windowFirstOpensWhereDescribed();
+    void windowFollowsTheOneBeforeIt_data();
+    void windowFollowsTheOneBeforeIt();
     void buttonCaptionBreaksBetweenWordsToFit_data();
     void buttonCaptionBreaksBetweenWordsToFit();
 };
@@ -165,6 +172,46 @@ void GeometryTest::windowFirstOpensWhereDescribed()
         QCOMPARE(window->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     else
         QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), clientOnScreen);
+}
+
+void GeometryTest::windowFollowsTheOneBeforeIt_data()
+{
+    QTest::addColumn<const Form*>("before");
+    QTest::addColumn<QPoint>("movedBy"); // how far the user moves the window before, before it hides
+    QTest::addColumn<const Form*>("next");
+    QTest::addColumn<QPoint>("clientOnScreen");
+
+    QTest::newRow("not moved: at its stored place") << &sizable << QPoint() << &sizable << QPoint(17, 94);
+    QTest::newRow("moved: where the one before is") << &sizable << QPoint(40, -30) << &sizable << QPoint(57, 64);
+    QTest::newRow("moved, another stored place: moved as far")
+        << &sizable << QPoint(40, -30) << &elsewhere << QPoint(140, 20);
+    QTest::newRow("after a centred window: at its stored place")
+        << &noTitleBar << QPoint(40, -30) << &sizable << QPoint(17, 94);
+}
+
+// A window with a stored place opens as far from it as the user had moved the one before.
+void GeometryTest::windowFollowsTheOneBeforeIt()
+{
+    QFETCH(const Form*, before);
+    QFETCH(QPoint, movedBy);
+    QFETCH(const Form*, next);
+    QFETCH(QPoint, clientOnScreen);
+
+    RecordingEvents events;
+    qt::QtWindowSystem system;
+    for (const auto& [id, form] : {std::pair{WindowId::frmAF, before}, std::pair{WindowId::frmGL, next}}) {
+        QVERIFY(!system.create(id, *form, events).failed());
+        QVERIFY(!system.build(id).failed());
+    }
+    QVERIFY(!system.show(WindowId::frmAF).failed());
+    QtWindow* first = system.window(WindowId::frmAF);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->move(first->pos() + movedBy);
+    QVERIFY(!system.hide(WindowId::frmAF).failed());
+    QVERIFY(!system.show(WindowId::frmGL).failed());
+    QtWindow* second = system.window(WindowId::frmGL);
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QCOMPARE(second->client()->mapToGlobal(QPoint(0, 0)), clientOnScreen);
 }
 
 void GeometryTest::buttonCaptionBreaksBetweenWordsToFit_data()
