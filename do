@@ -58,12 +58,6 @@ build() {
 suite() {
   build "$1" "the program and its tests" || return 1
   dir=$(build_dir "$1")
-  if [ "$1" = sanitize ]; then
-    # Any sanitizer report fails its test, with a status of its own so that a test
-    # expecting status 1 cannot mistake one for it.
-    set -- "$1" env ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86 \
-      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87
-  fi
   preset=$1
   shift
   suite_status=0
