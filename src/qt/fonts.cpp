@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
-#include "units.h"
+#include "conversions.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "conversions.h"
 #include "display.h"
 #include "fonts.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
 #include "session_bus.h"
 #include "toolkit_texts.h"
-#include "units.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_window.h"
 
+#include "conversions.h"
 #include "runtime/window_system.h"
-#include "units.h"
 #include "window_builder.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_window_system.h"
 
+#include "conversions.h"
 #include "label_control.h"
 #include "picture_control.h"
 #include "qt_window.h"
 #include "taskbar.h"
-#include "units.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_builder.h"
 
+#include "conversions.h"
 #include "label_control.h"
 #include "picture_control.h"
-#include "units.h"
 
 #include <QAccessible>
 #include <QApplication>

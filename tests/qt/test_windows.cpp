@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_windows.h"
 
-#include "qt/units.h"
+#include "qt/conversions.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // What the window manager is asked for: title bar, boxes, fixed or sizable, the
 // frameless window and its own frame, the caption and the icon.
 #include "qt/platform.h"
+#include "qt/conversions.h"
 #include "qt/qt_window.h"
-#include "qt/units.h"
 #include "runtime/book.h"
 #include "test_windows.h"
 

@@ -3,8 +3,8 @@
 // where a window first opens, and button captions broken to fit their width.
 #include "qt/qt_window.h"
 #include "book/font_names.h"
+#include "qt/conversions.h"
 #include "qt/qt_window_system.h"
-#include "qt/units.h"
 #include "test_windows.h"
 
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // What a window shows, read back from its pixels: each control's colours, the
 // stacking of controls and pictures, and the window's colour wherever nothing
 // covers it, also once the window is made larger.
-#include "gif_writer.h"
-#include "qt/qt_window.h"
-#include "qt/units.h"
 #include "book/font_names.h"
+#include "gif_writer.h"
+#include "qt/conversions.h"
+#include "qt/qt_window.h"
 #include "test_windows.h"
 
 #include <QTest>

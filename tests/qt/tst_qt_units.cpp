@@ -3,8 +3,8 @@
 // become the free look-alikes installed with the book.
 #include "qt/fonts.h"
 #include "book/font_substitutes.h"
+#include "qt/conversions.h"
 #include "qt/qt_window.h"
-#include "qt/units.h"
 #include "test_windows.h"
 
 #include <QFontInfo>

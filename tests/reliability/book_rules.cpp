@@ -3,7 +3,7 @@
 
 #include "pages/page_controls.h"
 #include "pages/page_table.h"
-#include "qt/units.h"
+#include "qt/conversions.h"
 
 #include <QLineEdit>
 
