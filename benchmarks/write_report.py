@@ -206,7 +206,7 @@ def write(results, output):
     add("### What was fixed\n")
     add("The windows asked Qt for the names in their descriptions (Arial, Serifa BT, …), which are not "
         "installed, so for every font Qt first had fontconfig sort all fonts for fallbacks before settling on "
-        "the look-alike. They now ask for the installed look-alike directly (src/qt/units.h), which took the "
+        "the look-alike. They now ask for the installed look-alike directly (src/qt/conversions.h), which took the "
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
         "icon is read when the first window with a sizable frame is created, not at start-up: the splash has "
         "no window icon (104.1 M). Nothing else is built at start-up but the splash: the pages are built, and "

@@ -18,7 +18,6 @@ struct Colour {
     constexpr std::uint8_t red() const { return bgr & 0xFF; }
     constexpr std::uint8_t green() const { return (bgr >> 8) & 0xFF; }
     constexpr std::uint8_t blue() const { return (bgr >> 16) & 0xFF; }
-    constexpr std::uint32_t rrggbb() const { return (std::uint32_t{red()} << 16) | (std::uint32_t{green()} << 8) | blue(); }
 
     friend constexpr bool operator==(Colour, Colour) = default;
 };

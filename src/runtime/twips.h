@@ -15,7 +15,6 @@ struct Twips {
     constexpr bool wholePixels() const { return value % perPixel == 0; }
 
     friend constexpr Twips operator+(Twips a, Twips b) { return {a.value + b.value}; }
-    friend constexpr Twips operator-(Twips a, Twips b) { return {a.value - b.value}; }
     friend constexpr auto operator<=>(Twips, Twips) = default;
 };
 
