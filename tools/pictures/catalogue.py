@@ -1,42 +1,55 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The book's 27 pictures: pixel size, the size the program draws them at, byte budget."""
+import csv
 from dataclasses import dataclass
 from enum import Enum
+from pathlib import Path
 
 WHITE = (255, 255, 255)
 PAGE_RED = (255, 0, 0)  # the letter C page; imgC's cut-out edges blend into it
 
-# control, pixel size, drawn size, target bytes
-ROWS = (
-    ("imgA", (84, 60), (84, 60), 6142),
-    ("imgB", (121, 96), (121, 96), 6431),
-    ("imgC", (95, 75), (95, 75), 12838),
-    ("imgD", (104, 109), (104, 109), 4215),
-    ("imgE", (113, 77), (113, 77), 3124),
-    ("imgF", (94, 94), (94, 94), 2879),
-    ("imgG", (88, 88), (88, 88), 2974),
-    ("imgH", (103, 69), (103, 69), 2231),
-    ("imgI", (95, 94), (95, 94), 3326),
-    ("imgJ", (112, 139), (112, 99), 9125),
-    ("imgK", (124, 100), (108, 100), 3678),
-    ("imgL", (96, 111), (96, 103), 2628),
-    ("imgM", (102, 65), (102, 65), 3063),
-    ("imgN", (110, 83), (110, 75), 1671),
-    ("imgO", (102, 68), (102, 68), 2686),
-    ("imgP", (98, 90), (98, 74), 2388),
-    ("imgQ", (109, 81), (109, 81), 2715),
-    ("imgR", (132, 99), (132, 83), 4850),
-    ("imgS", (123, 92), (107, 76), 2625),
-    ("imgT", (98, 114), (97, 81), 2380),
-    ("imgU", (35, 60), (51, 68), 3877),
-    ("imgV", (109, 88), (101, 81), 3431),
-    ("imgW", (131, 91), (133, 93), 2144),
-    ("imgX", (118, 76), (118, 76), 3583),
-    ("imgY", (104, 97), (104, 89), 2805),
-    ("imgZ", (130, 87), (130, 87), 4382),
-    ("Image1", (84, 60), (124, 92), None),  # the splash window shows imgA's file
-)
+# Each stored picture's pixel size: the table the program's build reads too.
+SIZES_FILE = Path(__file__).resolve().parents[2] / "src" / "pictures" / "sizes.csv"
+
+
+def _sizes():
+    lines = [line for line in SIZES_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("#")]
+    return {row["picture"]: (int(row["width"]), int(row["height"])) for row in csv.DictReader(lines)}
+
+
+SIZES = _sizes()
 SHARED_FILE = {"Image1": "imgA"}
+
+# control, drawn size, target bytes
+ROWS = (
+    ("imgA", (84, 60), 6142),
+    ("imgB", (121, 96), 6431),
+    ("imgC", (95, 75), 12838),
+    ("imgD", (104, 109), 4215),
+    ("imgE", (113, 77), 3124),
+    ("imgF", (94, 94), 2879),
+    ("imgG", (88, 88), 2974),
+    ("imgH", (103, 69), 2231),
+    ("imgI", (95, 94), 3326),
+    ("imgJ", (112, 99), 9125),
+    ("imgK", (108, 100), 3678),
+    ("imgL", (96, 103), 2628),
+    ("imgM", (102, 65), 3063),
+    ("imgN", (110, 75), 1671),
+    ("imgO", (102, 68), 2686),
+    ("imgP", (98, 74), 2388),
+    ("imgQ", (109, 81), 2715),
+    ("imgR", (132, 83), 4850),
+    ("imgS", (107, 76), 2625),
+    ("imgT", (97, 81), 2380),
+    ("imgU", (51, 68), 3877),
+    ("imgV", (101, 81), 3431),
+    ("imgW", (133, 93), 2144),
+    ("imgX", (118, 76), 3583),
+    ("imgY", (104, 89), 2805),
+    ("imgZ", (130, 87), 4382),
+    ("Image1", (124, 92), None),  # the splash window shows imgA's file
+)
 
 MIN_BYTES, MAX_BYTES = 1600, 13000  # bounds for every stored picture file
 
@@ -81,9 +94,9 @@ class Picture:
         return self.source == self.control
 
 
-def _picture(control, size, drawn, target):
+def _picture(control, drawn, target):
     source = SHARED_FILE.get(control, control)
-    return Picture(control, size, drawn, target, source,
+    return Picture(control, SIZES[source], drawn, target, source,
                    ANIMATIONS.get(source), BACKDROPS.get(source, WHITE))
 
 
