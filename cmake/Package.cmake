@@ -24,10 +24,14 @@ An alphabet picture book for young children, in French.")
 # The libraries the program links come from the shared-library scan. It cannot see
 # what is loaded at run time: Qt's platform plugins (Debian 12 ships the X11 and
 # offscreen ones in libqt6gui6, the others in qt6-qpa-plugins) and the fonts that
-# stand in for those the windows name (src/book/font_substitutes.h), and Qt's French catalogue
-# (src/qt/toolkit_texts.cpp).
+# stand in for those the windows name (their packages in src/book/fonts.csv), and Qt's
+# French catalogue (src/qt/toolkit_texts.cpp).
+include(${PROJECT_SOURCE_DIR}/cmake/FontTable.cmake)
+read_font_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table)
+set(font_packages ${font_table_PACKAGES})
+list(REMOVE_DUPLICATES font_packages)
+list(JOIN font_packages ", " font_packages)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-lato, fonts-league-spartan, fonts-comic-neue, fonts-roboto-slab")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_packages}")
 
 include(CPack)

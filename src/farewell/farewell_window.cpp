@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "farewell_window.h"
 
-#include "book/font_names.h"
+#include "book/fonts.h"
 #include "book/window_id.h"
 #include "runtime/description_checks.h"
 #include "runtime/program.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/fonts.h"
 #include "page_table.h"
 #include "pictures/picture_table.h"
 #include "runtime/description_checks.h"
-#include "book/font_names.h"
 #include "runtime/form.h"
 
 #include <algorithm>

@@ -27,6 +27,10 @@ struct FontSubstitute {
     std::string_view lookAlike;
 };
 
+// A font size in points as held: ten-thousandths of a point.
+constexpr std::int32_t points(double size) { return static_cast<std::int32_t>(size * 10000 + 0.5); }
+
+static_assert(points(14.25) == 142500);
 static_assert(Font{.size = 142500}.pixelSize() == 19);
 static_assert(Font{.size = 82500}.pixelSize() == 11);
 static_assert(Font{.size = 480000}.pixelSize() == 64);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tirelou_book.h"
 
-#include "book/font_substitutes.h"
+#include "book/fonts.h"
 #include "farewell/farewell_window.h"
 #include "pages/page_windows.h"
 #include "splash_window.h"

@@ -33,12 +33,13 @@ expect_match("the description names the program's language" "${description}" "fr
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
 string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
 set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
-file(STRINGS ${FONTS_SOURCE} substitutes REGEX "FontSubstitute\\{fontNames::[A-Za-z]+, \"[^\"]+\"\\}")
-if(NOT substitutes)
-  message(FATAL_ERROR "no font substitutes found in ${FONTS_SOURCE}")
+# The package of each look-alike is the one that owns the file fontconfig finds for it.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/FontTable.cmake)
+read_font_table(${FONTS_SOURCE} fonts)
+if(NOT fonts_LOOK_ALIKES)
+  message(FATAL_ERROR "no font look-alikes found in ${FONTS_SOURCE}")
 endif()
-foreach(line IN LISTS substitutes)
-  string(REGEX REPLACE ".*, \"([^\"]+)\"\\}.*" "\\1" family "${line}")
+foreach(family IN LISTS fonts_LOOK_ALIKES)
   execute_process(COMMAND fc-match -f "%{family}|%{file}" "${family}" OUTPUT_VARIABLE match
     COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "|" ";" match "${match}")

@@ -2,7 +2,7 @@
 // Twips become pixels: the client area, every control, a panel's own controls,
 // where a window first opens, and button captions broken to fit their width.
 #include "qt/qt_window.h"
-#include "book/font_names.h"
+#include "book/fonts.h"
 #include "qt/conversions.h"
 #include "qt/qt_window_system.h"
 #include "test_windows.h"

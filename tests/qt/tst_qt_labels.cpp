@@ -2,7 +2,7 @@
 // Auto-size labels fit their caption on build and on every new caption through
 // the window system; a right-aligned one keeps its right edge.
 #include "qt/label_control.h"
-#include "book/font_names.h"
+#include "book/fonts.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "test_windows.h"

@@ -2,7 +2,7 @@
 // What a window shows, read back from its pixels: each control's colours, the
 // stacking of controls and pictures, and the window's colour wherever nothing
 // covers it, also once the window is made larger.
-#include "book/font_names.h"
+#include "book/fonts.h"
 #include "gif_writer.h"
 #include "qt/conversions.h"
 #include "qt/qt_window.h"

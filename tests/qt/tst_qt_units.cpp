@@ -2,7 +2,7 @@
 // Points become pixels, 0x00BBGGRR words become colours, and the six font names
 // become the free look-alikes installed with the book.
 #include "qt/fonts.h"
-#include "book/font_substitutes.h"
+#include "book/fonts.h"
 #include "qt/conversions.h"
 #include "qt/qt_window.h"
 #include "test_windows.h"
