@@ -103,8 +103,17 @@ void Program::setCaption(WindowId window, std::string_view control, std::string_
     check(system_.setCaption(window, control, caption));
 }
 
+// Only the window on the screen acts: an event that reaches a hidden window (from
+// assistive technology, or late) would break the one-window rule or a hidden page's state.
+bool Program::acts(WindowId window) const
+{
+    return windows_.state(window).visible;
+}
+
 void Program::click(WindowId window, std::string_view control)
 {
+    if (!acts(window))
+        return;
     const auto& clicks = windows_.definition(window).clicks;
     const auto binding = std::find_if(clicks.begin(), clicks.end(),
                                       [control](const ClickBinding& candidate) { return candidate.control == control; });
@@ -115,6 +124,8 @@ void Program::click(WindowId window, std::string_view control)
 
 bool Program::keyPress(WindowId window, char32_t /*character*/)
 {
+    if (!acts(window))
+        return false;
     const KeyPressHandler handler = windows_.definition(window).keyPress;
     if (handler)
         dispatch([&] { handler(*this, window); });
@@ -123,8 +134,10 @@ bool Program::keyPress(WindowId window, char32_t /*character*/)
 
 // Closing a page or the farewell window through its frame would otherwise leave
 // hidden windows loaded and nothing on the screen to reach them: it ends the run.
-void Program::closed(WindowId /*window*/)
+void Program::closed(WindowId window)
 {
+    if (!acts(window))
+        return;
     dispatch([this] { end(); });
 }
 

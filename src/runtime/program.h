@@ -40,6 +40,7 @@ public:
     void closed(WindowId window) override;
 
 private:
+    bool acts(WindowId window) const;
     template <typename Handler>
     void dispatch(Handler&& handler);
     void ensureLoaded(WindowId window);

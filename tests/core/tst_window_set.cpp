@@ -68,6 +68,8 @@ private slots:
     void keyOnTheSplashBeforeItsButtonEndsTheRun();
     void eventsAfterTheEndAreIgnored_data();
     void eventsAfterTheEndAreIgnored();
+    void eventsForAWindowOffTheScreenAreIgnored_data();
+    void eventsForAWindowOffTheScreenAreIgnored();
 };
 
 void WindowSetTest::runTable_data()
@@ -265,6 +267,46 @@ void WindowSetTest::eventsAfterTheEndAreIgnored()
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
     QCOMPARE(loaded(run), loadedAtTheEnd);
     QCOMPARE(exitStatusOf(run), 0);
+}
+
+// Assistive technology can press a control of a hidden window, and a late click can
+// reach one: only the window on the screen acts.
+void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("later");
+
+    QTest::newRow("Entrer on the hidden splash while G-L is up")
+        << walkEvents.mid(0, 2) << QStringList{"click frmSplash cmdEntrer"};
+    QTest::newRow("a letter on hidden A-F while G-L is up")
+        << QStringList{walkEvents[0], "click frmAF cmdB", walkEvents[1]} << QStringList{"click frmAF cmdA"};
+    QTest::newRow("the next page of hidden A-F while M-R is up")
+        << walkEvents.mid(0, 3) << QStringList{"click frmAF cmdProchaine"};
+    QTest::newRow("a key on the hidden splash") << walkEvents.mid(0, 1) << QStringList{"key frmSplash a"};
+    QTest::newRow("closing hidden A-F while G-L is up") << walkEvents.mid(0, 2) << QStringList{"close frmAF"};
+    QTest::newRow("a letter of a page not shown yet") << QStringList{} << QStringList{"click frmGL cmdG"};
+    QTest::newRow("Quitter before the farewell is shown")
+        << walkEvents.mid(0, 5) << QStringList{"click frmBye cmdQuitter"};
+}
+
+void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, later);
+
+    HeadlessRun run;
+    play(run, before);
+    const QStringList loadedBefore = loaded(run);
+    const QStringList visibleBefore = visible(run);
+    const qsizetype callsBefore = qsizetype(run.system.calls().size());
+
+    deliver(run, later);
+
+    // Every change a handler makes is a call on the window system: none was made.
+    QCOMPARE(callsSince(run, callsBefore), QStringList{});
+    QCOMPARE(loaded(run), loadedBefore);
+    QCOMPARE(visible(run), visibleBefore);
+    QVERIFY(!run.program.ended());
 }
 
 QTEST_APPLESS_MAIN(WindowSetTest)
