@@ -34,9 +34,29 @@ QColor standardOutline(const QWidget& like)
     return standard->grab().toImage().pixelColor(0, like.height() / 2);
 }
 
+// What the whole book shows, window by window: on the screen or not, its words and shown pictures.
+QStringList bookState(const BookRun& run)
+{
+    QStringList state;
+    for (std::size_t i = 0; i < tirelou::windowCount; ++i) {
+        const tirelou::qt::QtWindow* window = run.window(static_cast<tirelou::WindowId>(i));
+        if (!window)
+            continue;
+        QStringList facts{window->objectName(), window->isVisible() ? "on the screen" : "hidden"};
+        for (const QLineEdit* box : window->client()->findChildren<QLineEdit*>())
+            facts << box->objectName() + '=' + box->text();
+        for (const QWidget* picture : window->client()->findChildren<tirelou::qt::PictureControl*>())
+            if (picture->isVisibleTo(window))
+                facts << picture->objectName();
+        state << facts.join(' ');
+    }
+    return state;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Probe)
+Q_DECLARE_METATYPE(tirelou::WindowId)
 
 class BookWalk : public QObject {
     Q_OBJECT
@@ -53,6 +73,8 @@ private slots:
     void splashKeyRules_data();
     void splashKeyRules();
     void quitterEndsWithStatusZero();
+    void aHiddenWindowsButtonsDoNothing_data();
+    void aHiddenWindowsButtonsDoNothing();
     void eachLetterShowsItsPictureAndWord_data();
     void eachLetterShowsItsPictureAndWord();
 };
@@ -279,6 +301,39 @@ void BookWalk::quitterEndsWithStatusZero()
     QCOMPARE(run.exitStatus(), std::optional<int>(0));
     QVERIFY(!run.visibleWindow());
     QVERIFY(!run.reported());
+}
+
+void BookWalk::aHiddenWindowsButtonsDoNothing_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<tirelou::WindowId>("window");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("the splash's Entrer while G-L is up") << toGL << tirelou::WindowId::frmSplash << "cmdEntrer";
+    QTest::newRow("A on A-F, left with the boat, while G-L is up")
+        << toAF + QStringList{"click cmdB", "click cmdProchaine"} << tirelou::WindowId::frmAF << "cmdA";
+    QTest::newRow("A-F's next page while M-R is up") << toMR << tirelou::WindowId::frmAF << "cmdProchaine";
+}
+
+// A click that reaches a window off the screen, as assistive technology or a late
+// event can send one, changes nothing: one window stays up, and hidden pages keep their state.
+void BookWalk::aHiddenWindowsButtonsDoNothing()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(tirelou::WindowId, window);
+    QFETCH(QString, button);
+
+    BookRun run;
+    run.perform(actions);
+    auto* pressed = run.window(window)->client()->findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    const QStringList before = bookState(run);
+
+    pressed->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(bookState(run), before);
+    QVERIFY(!run.ended());
 }
 
 void BookWalk::eachLetterShowsItsPictureAndWord_data()
