@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_window.h"
 
+#include "container.h"
 #include "conversions.h"
 #include "runtime/window_system.h"
 #include "window_builder.h"
@@ -54,6 +55,7 @@ const QIcon& applicationIcon()
 QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
     : QWidget(nullptr, frameFlags(description)), id_(id), description_(description), events_(events)
 {
+    installAccessibility();
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
     // Only a sizable frame shows the window icon: a fixed dialog never reads it.
@@ -64,8 +66,7 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
 void QtWindow::build()
 {
     const QSize clientSize(pixels(description_.clientWidth), pixels(description_.clientHeight));
-    client_ = new QWidget(this);
-    client_->setAutoFillBackground(true);
+    client_ = new Container(this);
     if (description_.backColor) {
         QPalette palette = client_->palette();
         palette.setColor(QPalette::Window, toQColor(*description_.backColor));
@@ -128,6 +129,17 @@ std::optional<QPoint> QtWindow::movedFromStoredPlace() const
 QPoint QtWindow::storedPlace() const
 {
     return {pixels(description_.clientLeft), pixels(description_.clientTop)};
+}
+
+void QtWindow::setVisible(bool visible)
+{
+    // Enabled before it shows and disabled once it is off the screen, so that the
+    // focus never has to leave a window that is still up.
+    if (visible)
+        setEnabled(true);
+    QWidget::setVisible(visible);
+    if (!visible)
+        setEnabled(false);
 }
 
 void QtWindow::focusFirstControl()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessibility.h"
 #include "runtime/form.h"
 #include "runtime/window_id.h"
 
@@ -21,6 +22,8 @@ namespace tirelou::qt {
 // One top-level window of the program, built from its description. Its client
 // area holds the controls; a window without a title bar draws its own thin frame.
 class QtWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     QtWindow(WindowId id, const Form& description, WindowEvents& events);
 
@@ -31,6 +34,9 @@ public:
     // How far the window is from its stored client position; none for a centred window.
     std::optional<QPoint> movedFromStoredPlace() const;
     void focusFirstControl();
+    // Tells a screen reader a text the program wrote into one of the window's controls.
+    void announce(const QString& text) { announcer_.announce(text); }
+    const Announcer& announcer() const { return announcer_; }
 
     WindowId id() const { return id_; }
     const Form& description() const { return description_; }
@@ -43,6 +49,9 @@ public:
 
     // The width of the frame drawn around a window without a title bar.
     static constexpr int ownFrameWidth = 3;
+
+    // A window off the screen is disabled, so that it offers nothing to press.
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +71,7 @@ private:
     std::map<std::string_view, QWidget*, std::less<>> controls_; // built with the client, gone with it
     QPointer<QWidget> firstFocus_;
     bool retired_ = false;
+    Announcer announcer_{*this};
 };
 
 } // namespace tirelou::qt

@@ -161,8 +161,10 @@ Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visib
 
 Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_view text)
 {
-    return setProperty<QLineEdit>(id, name, "setText", std::string(text),
-                                  [text](QLineEdit& box) { box.setText(toQString(text)); });
+    return setProperty<QLineEdit>(id, name, "setText", std::string(text), [this, id, text](QLineEdit& box) {
+        box.setText(toQString(text));
+        window(id)->announce(box.text());
+    });
 }
 
 Status QtWindowSystem::setCaption(WindowId id, std::string_view name, std::string_view caption)

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_builder.h"
 
+#include "container.h"
 #include "conversions.h"
 #include "label_control.h"
 #include "picture_control.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QAccessibleWidget>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -91,9 +89,8 @@ QWidget* makeTextBox(const Control& control, QWidget* container)
 
 QWidget* makeFrame(const Control& control, QWidget* container)
 {
-    auto* frame = new QFrame(container);
+    auto* frame = new Container(container);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setAutoFillBackground(true);
     setColour(frame, QPalette::Window, control.backColor);
     return frame;
 }
@@ -114,14 +111,6 @@ QWidget* makeLabel(const Control& control, QWidget* container)
 QWidget* makePicture(const Control& control, QWidget* container)
 {
     return new PictureControl(control.picture, control.stretch, container);
-}
-
-// A picture is a graphic to assistive technology, not a bare client area.
-QAccessibleInterface* pictureAccessibility(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(PictureControl::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
 }
 
 // What assistive technology reads. A button with no name of its own is named by its
@@ -186,8 +175,6 @@ void buildInto(std::span<const Control> controls, QWidget* container, std::vecto
 
 BuiltControls buildControls(std::span<const Control> controls, QWidget* container)
 {
-    static const bool picturesAccessible = (QAccessible::installFactory(pictureAccessibility), true);
-    Q_UNUSED(picturesAccessible);
     std::vector<Built> built;
     buildInto(controls, container, built);
 

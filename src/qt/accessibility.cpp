@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
+
+#include "container.h"
+#include "picture_control.h"
+#include "qt_window.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tirelou::qt {
+namespace {
+
+// A window's client area or a framed panel. Its children are in stacking order, which
+// the builder sets for drawing (the last described control first); a reader goes
+// top to bottom and left to right.
+class ContainerAccessible final : public QAccessibleWidget {
+public:
+    explicit ContainerAccessible(QWidget* container)
+        : QAccessibleWidget(container, static_cast<QFrame*>(container)->frameShape() == QFrame::NoFrame
+                                           ? QAccessible::Client
+                                           : QAccessible::Grouping)
+    {
+    }
+
+    QAccessibleInterface* child(int index) const override { return inReadingOrder().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(inReadingOrder().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> inReadingOrder() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < childCount(); ++i)
+            children.append(QAccessibleWidget::child(i));
+        std::stable_sort(children.begin(), children.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+            return readingPlace(a) < readingPlace(b);
+        });
+        return children;
+    }
+
+    // From the widget's own geometry: a hidden control has no rectangle on the screen
+    // but keeps its place in the reading order.
+    static std::pair<int, int> readingPlace(QAccessibleInterface* child)
+    {
+        const QRect area = child->object() && child->object()->isWidgetType()
+                               ? static_cast<QWidget*>(child->object())->geometry()
+                               : child->rect();
+        return {area.top(), area.left()};
+    }
+};
+
+// The window's notification: no widget, nothing on the screen; showing while its
+// window is and once it has something to say.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(QWidget& window) : window_(&window) {}
+
+    void say(const QString& text) { text_ = text; }
+
+    bool isValid() const override { return window_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = text_.isEmpty() || !window_ || !window_->isVisible();
+        state.disabled = !window_ || !window_->isEnabled();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QString text_;
+};
+
+// A top-level window: a dialog when it has a fixed dialog frame, a frame otherwise.
+// Without a caption it goes by the application's name, as its taskbar entry would.
+// Its children are its client area and its notification.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && own.isEmpty() ? QGuiApplication::applicationDisplayName() : own;
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == QAccessibleWidget::childCount() ? announcement() : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child == announcement() ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QAccessibleInterface* announcement() const { return static_cast<QtWindow*>(widget())->announcer().accessible(); }
+};
+
+// A picture: a graphic with the Image interface, its description what it shows.
+class PictureAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+template <typename Widget>
+bool is(const QString& className)
+{
+    return className == QLatin1String(Widget::staticMetaObject.className());
+}
+
+QAccessibleInterface* bookAccessibility(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (is<QtWindow>(className))
+        return new WindowAccessible(widget);
+    if (is<Container>(className))
+        return new ContainerAccessible(widget);
+    if (is<PictureControl>(className))
+        return new PictureAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(bookAccessibility), true);
+    Q_UNUSED(installed);
+}
+
+Announcer::Announcer(QWidget& window)
+    : id_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(window)))
+{
+}
+
+Announcer::~Announcer()
+{
+    QAccessible::deleteAccessibleInterface(id_);
+}
+
+QAccessibleInterface* Announcer::accessible() const
+{
+    return QAccessible::accessibleInterface(id_);
+}
+
+// Hidden, then shown again, so that the same text said twice is spoken twice.
+void Announcer::announce(const QString& text)
+{
+    QAccessibleInterface* notification = accessible();
+    QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    static_cast<AnnouncementAccessible*>(notification)->say(text);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace tirelou::qt
