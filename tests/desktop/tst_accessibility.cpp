@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads of the seven windows, through Qt's accessibility
-// interfaces: a French name for every control, what each picture shows.
+// interfaces: a French name for every control, what each picture shows, windows and
+// panels by their roles, controls in reading order, hidden windows offering nothing.
 #include "built_windows.h"
+#include "qt/platform.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -85,20 +88,50 @@ void addPageControls(const Page& page)
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
+QStringList childNames(QAccessibleInterface* parent)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// The window's notification, the last of its children.
+QAccessibleInterface* notificationOf(qt::QtWindow* window)
+{
+    QAccessibleInterface* reader = accessible(window);
+    QAccessibleInterface* last = reader->child(reader->childCount() - 1);
+    return last && last->role() == QAccessible::Notification ? last : nullptr;
+}
+
 } // namespace
 
 class tst_accessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void controlReads_data();
     void controlReads();
     void noControlIsAnonymous();
     void labelReadsItsCurrentCaption();
+    void windowReadsAsFrameOrDialog_data();
+    void windowReadsAsFrameOrDialog();
+    void controlsComeInReadingOrder_data();
+    void controlsComeInReadingOrder();
+    void pictureIsAnImage_data();
+    void pictureIsAnImage();
+    void hiddenWindowOffersNothing();
+    void writtenWordIsAnnounced();
 
 private:
     BuiltWindows windows_;
 };
+
+void tst_accessibility::initTestCase()
+{
+    qt::prepareApplication(tirelouBook());
+}
 
 void tst_accessibility::controlReads_data()
 {
@@ -109,7 +142,8 @@ void tst_accessibility::controlReads_data()
     QTest::addColumn<QString>("description");
 
     const WindowId splash = WindowId::frmSplash;
-    addControl(splash, "frmDebut", QAccessible::Border, "Accueil");
+    // A panel: the role frame would make it a top-level window to assistive technology.
+    addControl(splash, "frmDebut", QAccessible::Grouping, "Accueil");
     addControl(splash, "lblLicenseTo", QAccessible::StaticText, "École Secondaire Belrocque");
     addControl(splash, "lblVersion", QAccessible::StaticText, "Pour enfants de 0 à 4 ans");
     addControl(splash, "lblPlatform", QAccessible::StaticText, "De A à Z");
@@ -174,6 +208,152 @@ void tst_accessibility::labelReadsItsCurrentCaption()
     QVERIFY(!windows_.system().setCaption(WindowId::frmSplash, "lblVersion", "Version 2.10.3").failed());
     QCOMPARE(accessible(splash->client()->findChild<QWidget*>("lblVersion"))->text(QAccessible::Name),
              QStringLiteral("Version 2.10.3"));
+}
+
+void tst_accessibility::windowReadsAsFrameOrDialog_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    // The splash has no caption: it goes by the application's name.
+    QTest::newRow("frmSplash") << WindowId::frmSplash << QAccessible::Dialog << "Tirelou";
+    QTest::newRow("frmAF") << WindowId::frmAF << QAccessible::Window << "A-F";
+    QTest::newRow("frmGL") << WindowId::frmGL << QAccessible::Window << "G-L";
+    QTest::newRow("frmMR") << WindowId::frmMR << QAccessible::Window << "M-R";
+    QTest::newRow("frmSX") << WindowId::frmSX << QAccessible::Window << "S-X";
+    QTest::newRow("frmYZ") << WindowId::frmYZ << QAccessible::Window << "Y-Z";
+    QTest::newRow("frmBye") << WindowId::frmBye << QAccessible::Window << "Au Revoir!";
+}
+
+void tst_accessibility::windowReadsAsFrameOrDialog()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    qt::QtWindow* built = windows_.build(window);
+    QVERIFY(built);
+    QAccessibleInterface* reader = accessible(built);
+    QCOMPARE(reader->role(), role);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QCOMPARE(accessible(built->client())->role(), QAccessible::Client);
+    QCOMPARE(accessible(built->client())->parent(), reader);
+}
+
+void tst_accessibility::controlsComeInReadingOrder_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("container"); // empty: the client area
+    QTest::addColumn<QStringList>("names");
+
+    // Built, not loaded: the version and title labels still read as described.
+    QTest::newRow("the splash's panel")
+        << WindowId::frmSplash << "frmDebut"
+        << QStringList{"École Secondaire Belrocque", "L'alphabet pour enfants", "illustré!", "Autobus", "De A à Z",
+                       "Pour enfants de 0 à 4 ans", "Visionner l'alphabet", "Auteur"};
+    // The pictures share one place: by their top-left corners, then bottom first.
+    QTest::newRow("A-F, whose tab order differs")
+        << WindowId::frmAF << ""
+        << QStringList{"Mot", "Bateau", "Dauphin", "Éléphant", "Autobus", "Chapeau", "Fruits", "Lettre A", "Lettre B",
+                       "Lettre C", "Lettre D", "Lettre E", "Lettre F", "Prochaine page"};
+    QTest::newRow("Y-Z") << WindowId::frmYZ << ""
+                         << QStringList{"Mot", "Zèbre", "Yoyo", "Lettre Y", "Lettre Z", "Prochaine Page"};
+    QTest::newRow("the farewell") << WindowId::frmBye << "" << QStringList{"Message de fin", "Quitter"};
+}
+
+// Left to right and top to bottom, whatever order the widgets are stacked in; each
+// child knows its place, as assistive technology asks it.
+void tst_accessibility::controlsComeInReadingOrder()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, container);
+    QFETCH(QStringList, names);
+
+    qt::QtWindow* built = windows_.build(window);
+    QVERIFY(built);
+    QWidget* holder = container.isEmpty() ? built->client() : built->client()->findChild<QWidget*>(container);
+    QVERIFY(holder);
+    QAccessibleInterface* reader = accessible(holder);
+    QCOMPARE(childNames(reader), names);
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QCOMPARE(reader->indexOfChild(reader->child(i)), i);
+        QCOMPARE(reader->child(i)->parent(), reader);
+    }
+}
+
+void tst_accessibility::pictureIsAnImage_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("the bus at its own size on A-F") << WindowId::frmAF << "imgA" << QSize(84, 60) << bus;
+    QTest::newRow("the bus stretched on the splash") << WindowId::frmSplash << "Image1" << QSize(124, 92) << bus;
+    QTest::newRow("the zebra stretched on Y-Z")
+        << WindowId::frmYZ << "imgZ" << QSize(130, 87) << QStringLiteral("Un zèbre debout dans l'herbe verte");
+}
+
+void tst_accessibility::pictureIsAnImage()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(QString, shows);
+
+    qt::QtWindow* built = windows_.build(window);
+    QVERIFY(built);
+    QAccessibleInterface* reader = accessible(built->client()->findChild<QWidget*>(picture));
+    QVERIFY(reader);
+    QAccessibleImageInterface* image = reader->imageInterface();
+    QVERIFY(image);
+    QCOMPARE(image->imageDescription(), shows);
+    QCOMPARE(image->imageSize(), size);
+}
+
+// A window taken off the screen is neither showing nor pressable to assistive
+// technology, and comes back whole when it is shown again.
+void tst_accessibility::hiddenWindowOffersNothing()
+{
+    qt::QtWindow* splash = windows_.build(WindowId::frmSplash);
+    QVERIFY(splash);
+    auto* entrer = splash->client()->findChild<QPushButton*>("cmdEntrer");
+    QVERIFY(entrer);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(!windows_.system().show(WindowId::frmSplash).failed());
+    QVERIFY(!accessible(splash)->state().invisible);
+    QVERIFY(accessible(entrer)->actionInterface()->actionNames().contains(press));
+
+    QVERIFY(!windows_.system().hide(WindowId::frmSplash).failed());
+    QVERIFY(accessible(splash)->state().invisible);
+    QVERIFY(accessible(entrer)->state().disabled);
+    QVERIFY(!accessible(entrer)->actionInterface()->actionNames().contains(press));
+
+    QVERIFY(!windows_.system().show(WindowId::frmSplash).failed());
+    QVERIFY(!accessible(entrer)->state().disabled);
+    QVERIFY(accessible(entrer)->actionInterface()->actionNames().contains(press));
+}
+
+// A word written into the word field while the focus stays on a letter button is in
+// the window's notification, which shows for a screen reader to speak it.
+void tst_accessibility::writtenWordIsAnnounced()
+{
+    qt::QtWindow* page = windows_.build(WindowId::frmGL);
+    QVERIFY(page);
+    QVERIFY(!windows_.system().show(WindowId::frmGL).failed());
+    QAccessibleInterface* notification = notificationOf(page);
+    QVERIFY(notification);
+    QVERIFY(notification->state().invisible);
+    QCOMPARE(notification->parent(), accessible(page));
+
+    QVERIFY(!windows_.system().setText(WindowId::frmGL, "txtMot", "Gâteau").failed());
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Gâteau"));
+    QVERIFY(!notification->state().invisible);
+    QCOMPARE(page->focusWidget()->objectName(), QStringLiteral("cmdG"));
+
+    QVERIFY(!windows_.system().hide(WindowId::frmGL).failed());
+    QVERIFY(notification->state().invisible);
 }
 
 QTEST_MAIN(tst_accessibility)
