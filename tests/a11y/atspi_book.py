@@ -226,7 +226,7 @@ def main(program):
         press(control(farewell, "push button", "Quitter"))
         status = wait_for("the program to end after Quitter", lambda: book.process.poll() is not None and [
             book.process.returncode])[0]
-        check(status == 0, f"Quitter ended the program with status {status}")
+        check(status == 0, f"Quitter ended the program with status {status}: {book.process.stderr.read().decode()}")
         print("ok: Quitter, pressed through its action, ends the program with status 0")
     finally:
         if book.process.poll() is None:

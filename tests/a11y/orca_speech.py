@@ -1,0 +1,136 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the Orca screen reader says of the book, from the keyboard as a blind user
+walks it: the opening, Tab to "Visionner l'alphabet", Enter, Tab to "Lettre A", Space.
+
+Run inside a desktop session with its own session bus (see orca_speech.sh):
+orca_speech.py path/to/tirelou. Orca needs no sound device: its debug output, which
+records every "SPEECH OUTPUT", is read on a pseudo-terminal, where Python writes it
+line by line, so that each key is sent once the speech for the one before it is out.
+Prints what Orca said for each step.
+"""
+import os
+import pty
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+WAIT = 30  # seconds: the longest Orca may take to say one step
+
+
+class Failure(Exception):
+    pass
+
+
+class Orca:
+    def __init__(self, home):
+        self.spoken = []
+        self.changed = threading.Condition()
+        master, slave = pty.openpty()
+        # A home of its own: Orca starts from its defaults and writes its settings there.
+        # Its own words in English whatever the machine's language, so that they can be awaited.
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local/share"), LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=slave, stderr=subprocess.DEVNULL)
+        os.close(slave)
+        threading.Thread(target=self._read, args=(master,), daemon=True).start()
+
+    def _read(self, master):
+        with os.fdopen(master, "rb", buffering=0) as terminal:
+            pending = b""
+            while True:
+                try:
+                    chunk = terminal.read(65536)
+                except OSError:  # the terminal closes when Orca ends
+                    chunk = b""
+                if not chunk:
+                    return
+                pending += chunk
+                *lines, pending = pending.split(b"\n")
+                for line in lines:
+                    said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established'", line.decode("utf-8", "replace"))
+                    if said:
+                        with self.changed:
+                            self.spoken.append(said.group(1))
+                            self.changed.notify_all()
+
+    def mark(self):
+        with self.changed:
+            return len(self.spoken)
+
+    def wait_for(self, since, *phrases):
+        """Waits until Orca has said each phrase, in this order, since the mark; answers what it said."""
+        deadline = time.monotonic() + WAIT
+        with self.changed:
+            while True:
+                said = self.spoken[since:]
+                if _in_order(said, phrases):
+                    return said
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    raise Failure(f"Orca did not say {list(phrases)} within {WAIT} s; it said {said}")
+                self.changed.wait(min(left, 0.5))
+
+    # What it said is read already: Orca need not shut down in good order, which
+    # can take it seconds.
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+# One utterance may hold several of the phrases.
+def _in_order(said, phrases):
+    position = 0
+    for phrase in phrases:
+        position = next((i for i in range(position, len(said)) if phrase in said[i]), None)
+        if position is None:
+            return False
+    return True
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+STEPS = [
+    # what the user does, what Orca must say about it, in order
+    ("the book opens", None, ["Tirelou", "L'alphabet pour enfants", "Visionner l'alphabet"]),
+    ("Tab to \"Auteur\"", "Tab", ["Auteur"]),
+    ("Tab to \"Visionner l'alphabet\"", "Tab", ["Visionner l'alphabet"]),
+    ("Enter", "Return", ["A-F", "Mot"]),
+    ("Tab to \"Lettre A\"", "Tab", ["Lettre A"]),
+    ("Space", "space", ["Autobus"]),
+]
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as home:
+        orca = Orca(home)
+        book = None
+        try:
+            orca.wait_for(0, "Screen reader on")
+            for step, keys, phrases in STEPS:
+                since = orca.mark()
+                if keys:
+                    key(keys)
+                else:
+                    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                    book = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                said = orca.wait_for(since, *phrases)
+                print(f"{step}: " + " | ".join(said))
+        finally:
+            if book and book.poll() is None:
+                book.terminate()
+                book.wait(10)
+            orca.stop()
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
