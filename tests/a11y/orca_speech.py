@@ -27,6 +27,7 @@ class Failure(Exception):
 class Orca:
     def __init__(self, home):
         self.spoken = []
+        self.output = []  # every line Orca wrote, its own messages among them
         self.changed = threading.Condition()
         master, slave = pty.openpty()
         # A home of its own: Orca starts from its defaults and writes its settings there.
@@ -51,6 +52,7 @@ class Orca:
                 pending += chunk
                 *lines, pending = pending.split(b"\n")
                 for line in lines:
+                    self.output.append(line.decode("utf-8", "replace"))
                     said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established'", line.decode("utf-8", "replace"))
                     if said:
                         with self.changed:
@@ -70,7 +72,10 @@ class Orca:
                 if _in_order(said, phrases):
                     return said
                 left = deadline - time.monotonic()
-                if left <= 0 or self.process.poll() is not None:
+                if self.process.poll() is not None:
+                    raise Failure(f"Orca ended (status {self.process.returncode}) before it said {list(phrases)};"
+                                  f" its last words: {self.output[-5:]}")
+                if left <= 0:
                     raise Failure(f"Orca did not say {list(phrases)} within {WAIT} s; it said {said}")
                 self.changed.wait(min(left, 0.5))
 
@@ -106,7 +111,14 @@ STEPS = [
 ]
 
 
+SKIPPED = 77  # a screen reader of the user's own is running: Orca would not start beside it
+
+
 def main(program):
+    running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    if running.stdout.strip():
+        print(f"SKIP: Orca is running already (pid {running.stdout.split()}), and it runs once per user")
+        sys.exit(SKIPPED)
     with tempfile.TemporaryDirectory() as home:
         orca = Orca(home)
         book = None

@@ -8,4 +8,10 @@ program=$1
 here=$(dirname "$0")
 source "$here/../x11/desktop_session.sh"
 start_session
-dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program"
+# Orca refuses to start while another Orca of the same user runs, on any display:
+# the runs of this test, from any build tree, take turns.
+lock=${TMPDIR:-/tmp}/tirelou-orca-$(id -u).lock
+status=0
+flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program" || status=$?
+[ "$status" -ne 75 ] || fail "another run of this test held $lock for 120 s"
+exit "$status"
