@@ -91,11 +91,13 @@ private:
 
 // A top-level window: a dialog when it has a fixed dialog frame, a frame otherwise.
 // Without a caption it goes by the application's name, as its taskbar entry would.
-// Its children are its client area and its notification.
+// Its children are its client area and its notification, found by its id so that
+// nothing is asked of a window that is going.
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget* window)
-        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window)
+    WindowAccessible(QWidget* window, QAccessible::Id announcement)
+        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window),
+          announcement_(announcement)
     {
     }
 
@@ -105,18 +107,21 @@ public:
         return kind == QAccessible::Name && own.isEmpty() ? QGuiApplication::applicationDisplayName() : own;
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return QAccessibleWidget::childCount() + (announcement() ? 1 : 0); }
     QAccessibleInterface* child(int index) const override
     {
         return index == QAccessibleWidget::childCount() ? announcement() : QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child == announcement() ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+        return child && child == announcement() ? QAccessibleWidget::childCount()
+                                                : QAccessibleWidget::indexOfChild(child);
     }
 
 private:
-    QAccessibleInterface* announcement() const { return static_cast<QtWindow*>(widget())->announcer().accessible(); }
+    QAccessibleInterface* announcement() const { return QAccessible::accessibleInterface(announcement_); }
+
+    QAccessible::Id announcement_;
 };
 
 // A picture: a graphic with the Image interface, its description what it shows.
@@ -148,7 +153,7 @@ QAccessibleInterface* bookAccessibility(const QString& className, QObject* objec
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (is<QtWindow>(className))
-        return new WindowAccessible(widget);
+        return new WindowAccessible(widget, static_cast<QtWindow*>(widget)->announcer().id());
     if (is<Container>(className))
         return new ContainerAccessible(widget);
     if (is<PictureControl>(className))
@@ -174,18 +179,14 @@ Announcer::~Announcer()
     QAccessible::deleteAccessibleInterface(id_);
 }
 
-QAccessibleInterface* Announcer::accessible() const
-{
-    return QAccessible::accessibleInterface(id_);
-}
-
-// Hidden, then shown again, so that the same text said twice is spoken twice.
+// Hidden, then shown again with the text, so that the same text said twice is spoken twice.
 void Announcer::announce(const QString& text)
 {
-    QAccessibleInterface* notification = accessible();
+    auto* notification = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id_));
+    notification->say({});
     QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&hidden);
-    static_cast<AnnouncementAccessible*>(notification)->say(text);
+    notification->say(text);
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

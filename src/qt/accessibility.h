@@ -26,8 +26,8 @@ public:
     Announcer& operator=(const Announcer&) = delete;
 
     void announce(const QString& text);
-    // The notification, the window's last child to assistive technology.
-    QAccessibleInterface* accessible() const;
+    // The notification's id; it is the window's last child to assistive technology.
+    QAccessible::Id id() const { return id_; }
 
 private:
     QAccessible::Id id_;
