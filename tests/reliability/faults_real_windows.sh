@@ -22,9 +22,9 @@ cases=(
   "key|unload frmSplash|7"
 )
 
-entrer() { click_at "$(wait_window tirelou --class)" 79 251; }
-letter() { click_at "$(wait_window '^A-F$')" 40 180; }   # A
-next() { click_at "$(wait_window '^A-F$')" 288 216; }    # Prochaine page
+entrer() { click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer; }
+letter() { click_at "$(wait_window '^A-F$')" $frmAF_cmdA; }
+next() { click_at "$(wait_window '^A-F$')" $frmAF_cmdProchaine; }
 key() {
   local splash
   splash=$(wait_window tirelou --class)

@@ -32,9 +32,9 @@ spent=$(idle_ticks "$pid")
 echo "splash: $spent ticks in ${seconds} s idle, VmRSS $(rss_kb "$pid") kB"
 [ "$spent" -le "$most" ] || fail "the idle splash spent $spent clock ticks in $seconds s"
 
-click_at "$splash" 79 251 # Visionner l'alphabet
+click_at "$splash" $frmSplash_cmdEntrer
 page=$(wait_window '^A-F$')
-click_at "$page" 40 180 # A: the animated bus
+click_at "$page" $frmAF_cmdA # the animated bus
 sleep 0.5
 before=$(xwd -silent -id "$page" | md5sum)
 spent=$(idle_ticks "$pid")

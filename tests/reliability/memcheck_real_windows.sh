@@ -19,17 +19,17 @@ valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --erro
 pid=$!
 session_pids+=("$pid")
 
-click_at "$(wait_window tirelou --class)" 79 251 # Visionner l'alphabet
+click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer
 # The next-page button of each page and a letter on it, in client pixels, and the page's title.
-steps=("^A-F$ 40 180 288 216" "^G-L$ 96 180 268 216" "^M-R$ 40 172 260 208" "^S-X$ 152 172 272 208"
-       "^Y-Z$ 216 172 268 216")
+steps=("^A-F$ $frmAF_cmdA $frmAF_cmdProchaine" "^G-L$ $frmGL_cmdH $frmGL_cmdProchaine"
+       "^M-R$ $frmMR_Command1 $frmMR_Command7" "^S-X$ $frmSX_cmdU $frmSX_Command7" "^Y-Z$ $frmYZ_cmdZ $frmYZ_Command3")
 for step in "${steps[@]}"; do
   read -r title lx ly nx ny <<<"$step"
   page=$(wait_window "$title")
   click_at "$page" "$lx" "$ly"
   click_at "$page" "$nx" "$ny"
 done
-click_at "$(wait_window '^Au Revoir!$')" 144 180 # Quitter
+click_at "$(wait_window '^Au Revoir!$')" $frmBye_cmdQuitter
 
 wait_exit "$pid" 120
 grep -E "ERROR SUMMARY|definitely lost" "$log" || true

@@ -26,13 +26,13 @@ pid=$!
 session_pids+=("$pid")
 splash=$(wait_window tirelou --class)
 idle "the splash"
-click_at "$splash" 79 251 # Visionner l'alphabet
+click_at "$splash" $frmSplash_cmdEntrer
 idle "A-F, just opened"
 start_rss=$(rss_kb)
 
 # Each page's title and its next-page button (x y width height, client pixels).
-pages=("^A-F$ 232 208 113 17" "^G-L$ 192 208 153 17" "^M-R$ 184 200 153 17" "^S-X$ 208 200 129 17"
-       "^Y-Z$ 200 208 137 17")
+pages=("^A-F$ $frmAF_cmdProchaine_area" "^G-L$ $frmGL_cmdProchaine_area" "^M-R$ $frmMR_Command7_area"
+       "^S-X$ $frmSX_Command7_area" "^Y-Z$ $frmYZ_Command3_area")
 sent=0
 for entry in "${pages[@]}"; do
   read -r title bx by bw bh <<<"$entry"

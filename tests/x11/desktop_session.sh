@@ -74,8 +74,16 @@ wait_focus() {
 
 is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 
+# Where the descriptions put each control, from control_places: frmAF_cmdA="40 180"
+# (its centre), frmAF_cmdA_area="16 160 49 41" (left, top, width, height).
+if [ -n "${TIRELOU_CONTROL_PLACES:-}" ]; then
+  # shellcheck source=/dev/null
+  . "$TIRELOU_CONTROL_PLACES" || { echo "cannot read $TIRELOU_CONTROL_PLACES" >&2; exit 1; }
+fi
+
 click_at() {
   [ -n "$1" ] || fail "no window to click at $2,$3"
+  [ -n "$3" ] || fail "no place to click on window $1: is TIRELOU_CONTROL_PLACES set?"
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 

@@ -25,7 +25,7 @@ cases=("dead_circumflex e text" "dead_diaeresis e text" "dead_circumflex e butto
 for case in "${cases[@]}"; do
   read -r dead letter focus <<<"$case"
   start_program
-  [ "$focus" = button ] || click_at "$splash" 387 239 # into Text1
+  [ "$focus" = button ] || click_at "$splash" $frmSplash_Text1
   xdotool key "$dead"
   sleep 0.3
   kill -0 "$pid" 2>/dev/null || fail "$dead alone ended the program ($focus focused)"

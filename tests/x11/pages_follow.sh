@@ -13,7 +13,7 @@ start_session
 pid=$!
 session_pids+=("$pid")
 splash=$(wait_window tirelou --class)
-click_at "$splash" 79 251 # Visionner l'alphabet
+click_at "$splash" $frmSplash_cmdEntrer
 
 client_place() { read -r x y _ < <(client_geometry "$1"); echo "$x $y"; }
 
@@ -25,7 +25,8 @@ echo "ok: A-F's client area at its stored place 256 208"
 
 # Each step: where the user moves the page first ("-" for not at all), its next-page
 # button, and the next window's title.
-steps=("100 150 288 216 ^G-L$" "- - 268 216 ^M-R$" "400 40 260 208 ^S-X$" "- - 272 208 ^Y-Z$")
+steps=("100 150 $frmAF_cmdProchaine ^G-L$" "- - $frmGL_cmdProchaine ^M-R$" "400 40 $frmMR_Command7 ^S-X$"
+       "- - $frmSX_Command7 ^Y-Z$")
 for step in "${steps[@]}"; do
   read -r mx my bx by title <<<"$step"
   name=${title//[\^$]/}
@@ -43,13 +44,13 @@ done
 # from the pages'. Y-Z moved to 60 × 500 leaves it at 89 × 515.
 xdotool windowmove --sync "$page" 60 500
 read -r x y < <(client_place "$page")
-click_at "$page" 268 216
+click_at "$page" $frmYZ_Command3
 bye=$(wait_window '^Au Revoir!$')
 [ -n "$bye" ] || fail "no window titled Au Revoir!"
 [ "$(client_place "$bye")" = "$((x + 29)) $((y + 15))" ] ||
   fail "Au Revoir! opened at $(client_place "$bye"), Y-Z was at $x $y"
 echo "ok: Au Revoir! opens 29 × 15 from where Y-Z was"
 
-click_at "$bye" 144 180 # Quitter
+click_at "$bye" $frmBye_cmdQuitter
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"

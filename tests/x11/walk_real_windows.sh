@@ -55,7 +55,7 @@ xprop -id "$splash" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "
 wait_active "$splash" "the splash"
 echo "ok: splash centred at $x,$y without decorations or taskbar entry, and active"
 
-click_at "$splash" 79 251 # "Visionner l'alphabet"
+click_at "$splash" $frmSplash_cmdEntrer
 page=$(wait_window '^A-F$')
 [ -n "$page" ] || fail "no window titled A-F"
 for _ in $(seq 50); do is_unmapped "$splash" && break; sleep 0.05; done
@@ -68,13 +68,14 @@ echo "ok: A-F up and active with a taskbar entry, splash unmapped"
 read -r x y w h < <(client_geometry "$page")
 [ "$x $y $w $h" = "256 208 368 231" ] || fail "A-F's client area is $w x $h at $x,$y, expected 368x231 at 256,208"
 
-click_at "$page" 40 180 # A
+click_at "$page" $frmAF_cmdA
 for _ in $(seq 20); do check_picture "$page" imgA.gif 136 64 >/dev/null 2>&1 && break; sleep 0.05; done
 check_picture "$page" imgA.gif 136 64
 echo "ok: clicking A draws the bus at its own size at 136,64"
 
 # The next-page button of each page, in client pixels, and the window it brings up.
-steps=("288 216 G-L" "268 216 M-R" "260 208 S-X" "272 208 Y-Z" "268 216 Au Revoir!")
+steps=("$frmAF_cmdProchaine G-L" "$frmGL_cmdProchaine M-R" "$frmMR_Command7 S-X" "$frmSX_Command7 Y-Z"
+       "$frmYZ_Command3 Au Revoir!")
 for step in "${steps[@]}"; do
   read -r bx by title <<<"$step"
   read -r px py pw ph < <(client_geometry "$page")
@@ -93,7 +94,7 @@ for step in "${steps[@]}"; do
     [ "$x $y $w $h" = "256 208 368 231" ] || fail "$title's client area is $w x $h at $x,$y, expected 368x231 at 256,208"
   fi
   if [ "$title" = G-L ]; then
-    click_at "$page" 200 180 # J
+    click_at "$page" $frmGL_cmdJ
     for _ in $(seq 20); do check_picture "$page" imgJ.jpg 136 56 112 99 >/dev/null 2>&1 && break; sleep 0.05; done
     check_picture "$page" imgJ.jpg 136 56 112 99
     echo "ok: clicking J draws the sweets squeezed to 112x99 at 136,56"
@@ -101,7 +102,7 @@ for step in "${steps[@]}"; do
 done
 echo "ok: walked to Au Revoir!, each window active where it belongs with a taskbar entry"
 
-click_at "$page" 144 180 # Quitter
+click_at "$page" $frmBye_cmdQuitter
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"
 echo "ok: Quitter ends the program with status 0"
