@@ -21,7 +21,10 @@ start_session() {
   # go and look for one.
   session_dir=$(mktemp -d)
   export XDG_RUNTIME_DIR=$session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+  # -displayfd: the server takes a free display itself. -noreset: without it, the
+  # server resets each time its last client leaves, as the readiness probes below
+  # do, and drops a client that connects meanwhile (openbox, now and then).
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=($!)
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
   [ -s "$session_dir/display" ] || { echo "Xvfb did not start: $(cat "$session_dir/xvfb.log")" >&2; return 1; }
@@ -34,7 +37,9 @@ start_session() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
-  echo "openbox did not start on $DISPLAY: $(cat "$session_dir/openbox.log")" >&2; return 1
+  echo "openbox did not start on $DISPLAY: $(cat "$session_dir/openbox.log");" \
+    "Xvfb $(kill -0 "${session_pids[0]}" 2>/dev/null && echo runs || echo "has ended"): $(cat "$session_dir/xvfb.log")" >&2
+  return 1
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
