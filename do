@@ -8,6 +8,7 @@
 set -eu
 cd "$(dirname "$0")"
 jobs=${JOBS:-$(nproc)}
+testing=-DBUILD_TESTING=ON
 
 # stage NAME LOG COMMAND...: runs the command into LOG and says how far it got;
 # on failure failed_log names LOG.
@@ -42,8 +43,10 @@ stage() {
 build_dir() { if [ "$1" = sanitize ]; then echo build-sanitize; else echo build; fi; }
 label() { if [ "$1" = sanitize ]; then echo sanitized; else echo Release; fi; }
 
+# $testing: -DBUILD_TESTING=ON for the test commands; the run command leaves the tests
+# out of a first configuration, as their tools (valgrind, Xvfb …) are not installed.
 configure_and_build() { # preset [target]
-  cmake --preset "$1" && cmake --build --preset "$1" -j "$jobs" ${2:+--target "$2"}
+  cmake --preset "$1" $testing && cmake --build --preset "$1" -j "$jobs" ${2:+--target "$2"}
 }
 
 # build PRESET WHAT [TARGET]: a failure shows the end of the log, where the
@@ -78,10 +81,11 @@ case "${1:-}" in
       exit 1
     fi
     scripts/install-deps run
+    [ -f build/CMakeCache.txt ] || testing=-DBUILD_TESTING=OFF
     build release "the program" tirelou
     exec build/tirelou ;;
   build)
-    scripts/install-deps run
+    scripts/install-deps run tests benchmarks package
     build release "the program and its tests" ;;
   check)
     scripts/install-deps run tests benchmarks package
