@@ -61,10 +61,8 @@ build() {
 suite() {
   build "$1" "the program and its tests" || return 1
   dir=$(build_dir "$1")
-  preset=$1
-  shift
   suite_status=0
-  stage "Testing ($(label "$preset"))" "$dir/logs/test.log" "$@" ctest --preset "$preset" -j "$jobs" || suite_status=1
+  stage "Testing ($(label "$1"))" "$dir/logs/test.log" ctest --preset "$1" -j "$jobs" || suite_status=1
   awk '/tests passed/ || /^The following tests/ || (/^\t/ && listing) { print "  " $0 }
        /^The following tests/ { listing = 1 }' "$dir/logs/test.log"
   return "$suite_status"
