@@ -26,8 +26,8 @@ An alphabet picture book for young children, in French.")
 # offscreen ones in libqt6gui6, the others in qt6-qpa-plugins) and the fonts that
 # stand in for those the windows name (their packages in src/book/fonts.csv), and Qt's
 # French catalogue (src/qt/toolkit_texts.cpp).
-include(${PROJECT_SOURCE_DIR}/cmake/FontTable.cmake)
-read_font_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table)
+include(${PROJECT_SOURCE_DIR}/cmake/CsvTable.cmake)
+read_csv_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table IDS FONTS LOOK_ALIKES PACKAGES)
 set(font_packages ${font_table_PACKAGES})
 list(REMOVE_DUPLICATES font_packages)
 list(JOIN font_packages ", " font_packages)

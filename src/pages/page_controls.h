@@ -45,6 +45,36 @@ struct WordFieldLook {
     std::int16_t tabIndex;
 };
 
+struct Area {
+    Twips left, top, width, height;
+};
+
+// Where a page button stands. What a row leaves out is its kind's: every letter
+// button is 735 twips wide in 14.25 pt, every next-page button 255 twips high in 9 pt.
+struct ButtonPlace {
+    Twips left, top, width, height;
+    std::int16_t tabIndex;
+    std::int32_t fontSize = 0;
+};
+
+constexpr ButtonPlace letterButtonKind{.width = 735_tw, .fontSize = points(14.25)};
+constexpr ButtonPlace nextPageButtonKind{.height = 255_tw, .fontSize = points(9)};
+
+// A push button of a page, in the page buttons' font.
+constexpr Control pageButton(std::string_view name, std::string_view caption, ButtonPlace place, ButtonPlace kind,
+                             std::string_view accessibleName = {})
+{
+    return {.name = name,
+            .kind = ControlKind::CommandButton,
+            .left = place.left, .top = place.top,
+            .width = place.width.value ? place.width : kind.width,
+            .height = place.height.value ? place.height : kind.height,
+            .tabIndex = place.tabIndex,
+            .caption = caption,
+            .font = Font{.name = fontNames::bankGothic, .size = place.fontSize ? place.fontSize : kind.fontSize},
+            .accessibleName = accessibleName};
+}
+
 constexpr Control wordField(WordFieldLook look)
 {
     return {.name = wordFieldName,
@@ -58,46 +88,17 @@ constexpr Control wordField(WordFieldLook look)
             .accessibleName = "Mot"};
 }
 
-// Where a letter button stands; every one is 735 twips wide.
-struct LetterButtonPlace {
-    Twips left, top, height;
-    std::int16_t tabIndex;
-    std::int32_t fontSize = points(14.25);
-};
-
-constexpr Control letterButton(char letter, LetterButtonPlace place)
+constexpr Control letterButton(char letter, ButtonPlace place)
 {
     const LetterRow& row = letterRow(letter);
-    return {.name = row.button,
-            .kind = ControlKind::CommandButton,
-            .left = place.left, .top = place.top, .width = 735_tw, .height = place.height,
-            .tabIndex = place.tabIndex,
-            .caption = row.caption(),
-            .font = Font{.name = fontNames::bankGothic, .size = place.fontSize},
-            .accessibleName = letterButtonName(letter)};
+    return pageButton(row.button, row.caption(), place, letterButtonKind, letterButtonName(letter));
 }
 
-// Where a next-page button stands; every one is 255 twips high.
-struct NextPageButtonPlace {
-    Twips left, top, width;
-    std::int16_t tabIndex;
-    std::int32_t fontSize = points(9);
-};
-
-constexpr Control nextPageButton(WindowId page, NextPageButtonPlace place)
+constexpr Control nextPageButton(WindowId page, ButtonPlace place)
 {
     const PageRow& row = pageRow(page);
-    return {.name = row.nextButton,
-            .kind = ControlKind::CommandButton,
-            .left = place.left, .top = place.top, .width = place.width, .height = 255_tw,
-            .tabIndex = place.tabIndex,
-            .caption = row.nextCaption,
-            .font = Font{.name = fontNames::bankGothic, .size = place.fontSize}};
+    return pageButton(row.nextButton, row.nextCaption, place, nextPageButtonKind);
 }
-
-struct Area {
-    Twips left, top, width, height;
-};
 
 // A picture drawn at its own size from the control's top left, or stretched over the control.
 enum class PictureFit : bool { ownSize, stretched };

@@ -20,6 +20,18 @@ Status answer(std::optional<RunTimeError> failure)
     return failure ? Status::failure(std::move(*failure)) : Status::success();
 }
 
+// Making a window can run out of memory: that is the call's run-time error.
+template <typename Make>
+Status making(Make&& make)
+{
+    try {
+        make();
+    } catch (const std::bad_alloc&) {
+        return Status::failure(errors::outOfMemory());
+    }
+    return Status::success();
+}
+
 } // namespace
 
 QtWindowSystem::QtWindowSystem() = default;
@@ -65,15 +77,11 @@ Status QtWindowSystem::create(WindowId id, const Form& description, WindowEvents
 {
     if (auto failure = injected(id, "create"))
         return answer(failure);
-    try {
+    return making([&] {
         if (instances_.size() <= indexOf(id))
             instances_.resize(indexOf(id) + 1);
-        Instance& created = instances_[indexOf(id)];
-        created = {&description, &events, std::make_unique<QtWindow>(id, description, events)};
-    } catch (const std::bad_alloc&) {
-        return Status::failure(errors::outOfMemory());
-    }
-    return Status::success();
+        instances_[indexOf(id)] = {&description, &events, std::make_unique<QtWindow>(id, description, events)};
+    });
 }
 
 Status QtWindowSystem::build(WindowId id)
@@ -83,17 +91,14 @@ Status QtWindowSystem::build(WindowId id)
     Instance* target = instance(id);
     if (!target)
         return Status::failure(errors::objectRequired());
-    try {
+    return making([&] {
         // The instance outlives an unload: loading it again builds a new window from its description.
         if (!target->window) {
             target->window = std::make_unique<QtWindow>(id, *target->description, *target->events);
             target->placed = false;
         }
         target->window->build();
-    } catch (const std::bad_alloc&) {
-        return Status::failure(errors::outOfMemory());
-    }
-    return Status::success();
+    });
 }
 
 Status QtWindowSystem::show(WindowId id)
