@@ -25,13 +25,14 @@ An alphabet picture book for young children, in French.")
 # what is loaded at run time: Qt's platform plugins (Debian 12 ships the X11 and
 # offscreen ones in libqt6gui6, the others in qt6-qpa-plugins) and the fonts that
 # stand in for those the windows name (their packages in src/book/fonts.csv), and Qt's
-# French catalogue (src/qt/toolkit_texts.cpp).
+# French catalogue (src/qt/toolkit_texts.cpp), and Qt on Wayland for a session without
+# XWayland (src/qt/display.cpp).
 include(${PROJECT_SOURCE_DIR}/cmake/CsvTable.cmake)
 read_csv_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table IDS FONTS LOOK_ALIKES PACKAGES)
 set(font_packages ${font_table_PACKAGES})
 list(REMOVE_DUPLICATES font_packages)
 list(JOIN font_packages ", " font_packages)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_packages}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, qt6-wayland, ${font_packages}")
 
 include(CPack)

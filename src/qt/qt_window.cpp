@@ -121,7 +121,8 @@ void QtWindow::place(QPoint moved)
 
 std::optional<QPoint> QtWindow::movedFromStoredPlace() const
 {
-    if (description_.startUpPosition == StartUpPosition::CenterScreen)
+    // A Wayland compositor tells no client where its windows are.
+    if (description_.startUpPosition == StartUpPosition::CenterScreen || QGuiApplication::platformName().startsWith(u"wayland"))
         return std::nullopt;
     return geometry().topLeft() - storedPlace();
 }

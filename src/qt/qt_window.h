@@ -31,7 +31,8 @@ public:
     // Puts the window where it first appears: centred, or at its stored client position
     // moved as far as the window before it was moved from its own.
     void place(QPoint moved = {});
-    // How far the window is from its stored client position; none for a centred window.
+    // How far the window is from its stored client position; none for a centred window,
+    // or where the window system does not say where windows are.
     std::optional<QPoint> movedFromStoredPlace() const;
     void focusFirstControl();
     // Tells a screen reader a text the program wrote into one of the window's controls.

@@ -32,7 +32,7 @@ expect_match("the description names the program's language" "${description}" "fr
 # Depends: "name (>= version), name, ..."
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
 string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
-set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
+set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland)
 # The package of each look-alike is the one that owns the file fontconfig finds for it.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CsvTable.cmake)
 read_csv_table(${FONTS_SOURCE} fonts IDS FONTS LOOK_ALIKES PACKAGES)
