@@ -79,6 +79,18 @@ struct ShownWindow {
     }
     ~ShownWindow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // Each keyPress is recorded as its character, '|', and the text box's text at that moment.
+    void answerKeyPresses(Answer answer, const QLineEdit& textBox, QStringList& seen)
+    {
+        events.onKeyPress = [this, answer, &textBox, &seen](char32_t character) {
+            seen.append(QString::fromUcs4(&character, 1) + u'|' + textBox.text());
+            if (answer == Answer::UnloadWindow)
+                // Answers "pass on": the unload alone must keep the key from the control.
+                return !system.unload(WindowId::frmAF).failed();
+            return answer == Answer::PassOn;
+        };
+    }
+
     RecordingEvents events;
     QtWindowSystem system;
     bool shown = false;
@@ -193,13 +205,7 @@ void FocusKeysTest::keysReachThePreviewThenTheControl()
     QCOMPARE(QApplication::focusWidget(), target);
 
     QStringList seen;
-    window.events.onKeyPress = [&](char32_t character) {
-        seen.append(QString::fromUcs4(&character, 1) + u'|' + wordBox->text());
-        if (Answer(answer) == Answer::UnloadWindow)
-            // Answers "pass on": the unload alone must keep the key from the control.
-            return !window.system.unload(WindowId::frmAF).failed();
-        return Answer(answer) == Answer::PassOn;
-    };
+    window.answerKeyPresses(Answer(answer), *wordBox, seen);
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(seen, keyPresses);
     QCOMPARE(window.events.clicks, clicks);
@@ -256,12 +262,7 @@ void FocusKeysTest::composedCharactersReachThePreviewThenTheControl()
     QCOMPARE(QApplication::focusWidget(), wordBox);
 
     QStringList seen;
-    window.events.onKeyPress = [&](char32_t character) {
-        seen.append(QString::fromUcs4(&character, 1) + u'|' + wordBox->text());
-        if (Answer(answer) == Answer::UnloadWindow)
-            return !window.system.unload(WindowId::frmAF).failed();
-        return Answer(answer) == Answer::PassOn;
-    };
+    window.answerKeyPresses(Answer(answer), *wordBox, seen);
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
     QApplication::sendEvent(wordBox, &event);
