@@ -79,25 +79,25 @@ void WindowSetTest::runTable_data()
     QTest::addColumn<QStringList>("visibleWindows");
     QTest::addColumn<int>("exitStatus");
 
-    QTest::newRow("0 start-up shows the splash") << QStringList{} << QStringList{"frmSplash"}
+    QTest::newRow("start-up shows the splash") << QStringList{} << QStringList{"frmSplash"}
                                                  << QStringList{"frmSplash"} << stillRunning;
-    QTest::newRow("1a a letter key on the splash unloads it and ends the run")
+    QTest::newRow("a letter key on the splash unloads it and ends the run")
         << QStringList{"key frmSplash a"} << QStringList{} << QStringList{} << 0;
-    QTest::newRow("1a a digit key does the same") << QStringList{"key frmSplash 7"} << QStringList{} << QStringList{}
+    QTest::newRow("a digit key on the splash does the same") << QStringList{"key frmSplash 7"} << QStringList{} << QStringList{}
                                                   << 0;
-    QTest::newRow("1b Entrer shows A-F over the hidden splash")
+    QTest::newRow("Entrer shows A-F over the hidden splash")
         << walkEvents.mid(0, 1) << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"} << stillRunning;
-    QTest::newRow("2 A-F's next page shows G-L") << walkEvents.mid(0, 2) << allWindows.mid(0, 3)
+    QTest::newRow("A-F's next page shows G-L") << walkEvents.mid(0, 2) << allWindows.mid(0, 3)
                                                  << QStringList{"frmGL"} << stillRunning;
-    QTest::newRow("3 G-L's next page shows M-R") << walkEvents.mid(0, 3) << allWindows.mid(0, 4)
+    QTest::newRow("G-L's next page shows M-R") << walkEvents.mid(0, 3) << allWindows.mid(0, 4)
                                                  << QStringList{"frmMR"} << stillRunning;
-    QTest::newRow("4 M-R's Command7 shows S-X") << walkEvents.mid(0, 4) << allWindows.mid(0, 5)
+    QTest::newRow("M-R's Command7 shows S-X") << walkEvents.mid(0, 4) << allWindows.mid(0, 5)
                                                 << QStringList{"frmSX"} << stillRunning;
-    QTest::newRow("5 S-X's Command7 shows Y-Z") << walkEvents.mid(0, 5) << allWindows.mid(0, 6)
+    QTest::newRow("S-X's Command7 shows Y-Z") << walkEvents.mid(0, 5) << allWindows.mid(0, 6)
                                                 << QStringList{"frmYZ"} << stillRunning;
-    QTest::newRow("6 Y-Z's Command3 shows the farewell")
+    QTest::newRow("Y-Z's Command3 shows the farewell")
         << walkEvents << allWindows << QStringList{"frmBye"} << stillRunning;
-    QTest::newRow("7 Quitter ends the run with every window loaded")
+    QTest::newRow("Quitter ends the run with every window loaded")
         << walkEvents + QStringList{quitter} << allWindows << QStringList{"frmBye"} << 0;
     QTest::newRow("letters on the way change no window")
         << QStringList{"click frmSplash cmdEntrer", "click frmAF cmdA", "click frmAF cmdProchaine", "click frmGL cmdG"}
