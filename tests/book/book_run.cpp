@@ -1,17 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_run.h"
 
+#include "call_words.h"
+#include "qt/picture_control.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace tirelou::testing {
 
-BookRun::BookRun() : program_(tirelouBook(), windows_)
+std::string TappedEvent::text() const
 {
-    windows_.setErrorReporter([this](const RunTimeError& error) { reported_ = error; });
+    const std::string name(nameOf(window));
+    switch (kind) {
+    case Kind::Click: return "click " + name + ' ' + control;
+    case Kind::Key: {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
+        return "key " + name + ' ' + code;
+    }
+    case Kind::Close: break;
+    }
+    return "close " + name;
+}
+
+bool TappedEvent::endsTheRun() const
+{
+    return (kind == Kind::Key && window == WindowId::frmSplash)
+        || (kind == Kind::Click && window == WindowId::frmBye && control == "cmdQuitter") || kind == Kind::Close;
+}
+
+BookRun::BookRun(Fault fault) : program_(tirelouBook(), tapped_)
+{
+    windows_.setErrorReporter([this](const RunTimeError& error) {
+        calls_.push_back("report " + std::to_string(error.code));
+        reported_ = error;
+    });
+    windows_.setFaultInjector(worded([this, fault = std::move(fault)](const std::string& call) {
+        calls_.push_back(call);
+        return fault ? fault(call) : std::nullopt;
+    }));
     program_.start();
 }
 
@@ -81,6 +114,45 @@ void BookRun::perform(const QString& action)
         QFAIL(qPrintable("unknown action " + action));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BookRun::tap(TappedEvent event)
+{
+    if (program_.ended())
+        return;
+    if (const qt::QtWindow* target = window(event.window))
+        event.picturesBefore = shownPictures(*target);
+    events_.push_back(std::move(event));
+}
+
+void BookRun::click(WindowId window, std::string_view control)
+{
+    tap({TappedEvent::Kind::Click, window, std::string(control)});
+    program_.click(window, control);
+}
+
+bool BookRun::keyPress(WindowId window, char32_t character)
+{
+    tap({TappedEvent::Kind::Key, window, {}, character});
+    return program_.keyPress(window, character);
+}
+
+void BookRun::closed(WindowId window)
+{
+    tap({TappedEvent::Kind::Close, window});
+    program_.closed(window);
+}
+
+std::vector<std::string> shownPictures(const qt::QtWindow& window)
+{
+    std::vector<std::string> names;
+    if (!window.client())
+        return names; // created, not built yet
+    for (const qt::PictureControl* picture : window.client()->findChildren<qt::PictureControl*>())
+        if (!picture->isHidden())
+            names.push_back(picture->objectName().toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace tirelou::testing

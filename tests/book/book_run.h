@@ -10,22 +10,48 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tirelou::testing {
 
-// A whole run of the real book on the offscreen platform, driven by readable
-// actions: "click cmdA" clicks a control of the visible window, "key a" types a
-// key to the focused control, "type Bonjour" types a text there, "compose ê" hands
-// it a character as an input method does.
-class BookRun {
+// An event the window system handed to the program while the run was going on.
+struct TappedEvent {
+    enum class Kind { Click, Key, Close };
+    Kind kind;
+    WindowId window;
+    std::string control;       // clicks
+    char32_t character = 0;    // keys
+    // The pictures shown on the window just before the program saw the event.
+    std::vector<std::string> picturesBefore;
+
+    std::string text() const; // "click frmAF cmdB", "key frmSplash U+0061", "close frmGL"
+    // The events by which a run may end: a character on the splash, Quitter, a close.
+    bool endsTheRun() const;
+};
+
+// A whole run of the real book on the offscreen platform, started at once, with a tap
+// between window system and program: every call the program makes and every event
+// it is handed is noted, so that a test can tell what happened and what ended the run.
+// It is driven by readable actions: "click cmdA" clicks a control of the visible
+// window, "key a" types a key to the focused control, "type Bonjour" types a text
+// there, "compose ê" hands it a character as an input method does.
+class BookRun final : public WindowEvents {
 public:
-    BookRun();
-    ~BookRun();
+    // Asked about every call from start-up on; the error it answers is the call's.
+    using Fault = std::function<std::optional<RunTimeError>(const std::string& call)>;
+
+    explicit BookRun(Fault fault = {});
+    ~BookRun() override;
 
     void perform(const QStringList& actions);
     void perform(const QString& action);
 
+    const Program& program() const { return program_; }
+    Program& program() { return program_; }
     qt::QtWindow* window(WindowId id) const { return windows_.window(id); }
     // The one window of the program on the screen, if any.
     qt::QtWindow* visibleWindow() const;
@@ -35,11 +61,60 @@ public:
     std::optional<int> exitStatus() const { return windows_.exitStatus(); }
     const std::optional<RunTimeError>& reported() const { return reported_; }
 
+    // The window system's calls in order, as the tests word them, and "report <code>" for a report.
+    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<TappedEvent>& events() const { return events_; }
+
+    void click(WindowId window, std::string_view control) override;
+    bool keyPress(WindowId window, char32_t character) override;
+    void closed(WindowId window) override;
+
 private:
-    qt::QtWindowSystem windows_;
+    // The Qt window system, with every window's events sent to the tap first.
+    class TappedWindows final : public WindowSystem {
+    public:
+        explicit TappedWindows(BookRun& tap) : tap_(tap) {}
+        qt::QtWindowSystem qt;
+
+        Status create(WindowId window, const Form& description, WindowEvents&) override
+        {
+            return qt.create(window, description, tap_);
+        }
+        Status build(WindowId window) override { return qt.build(window); }
+        Status show(WindowId window) override { return qt.show(window); }
+        Status hide(WindowId window) override { return qt.hide(window); }
+        Status unload(WindowId window) override { return qt.unload(window); }
+        Status setVisible(WindowId window, std::string_view control, bool visible) override
+        {
+            return qt.setVisible(window, control, visible);
+        }
+        Status setText(WindowId window, std::string_view control, std::string_view text) override
+        {
+            return qt.setText(window, control, text);
+        }
+        Status setCaption(WindowId window, std::string_view control, std::string_view caption) override
+        {
+            return qt.setCaption(window, control, caption);
+        }
+        void report(const RunTimeError& error) override { qt.report(error); }
+        void end(int exitStatus) override { qt.end(exitStatus); }
+
+    private:
+        BookRun& tap_;
+    };
+
+    void tap(TappedEvent event);
+
+    TappedWindows tapped_{*this};
+    qt::QtWindowSystem& windows_ = tapped_.qt;
     Program program_;
+    std::vector<std::string> calls_;
+    std::vector<TappedEvent> events_;
     std::optional<RunTimeError> reported_;
 };
+
+// The names of the picture controls shown on a window (not hidden), sorted.
+std::vector<std::string> shownPictures(const qt::QtWindow& window);
 
 // The clicks that lead from the start to each window, the one way through the book.
 inline const QStringList toAF{"click cmdEntrer"};

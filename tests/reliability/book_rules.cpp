@@ -20,9 +20,9 @@ std::string joined(const std::vector<std::string>& names)
     return "{" + text + "}";
 }
 
-const LetterRow* selectedLetter(const TappedEvent& event)
+const LetterRow* selectedLetter(const testing::TappedEvent& event)
 {
-    if (event.kind != TappedEvent::Kind::Click)
+    if (event.kind != testing::TappedEvent::Kind::Click)
         return nullptr;
     for (const LetterRow& row : lettersOf(event.window))
         if (row.button == event.control)
@@ -38,16 +38,16 @@ QString wordOf(const qt::QtWindow& page)
 
 } // namespace
 
-std::vector<std::string> BookRules::check(const WatchedRun& run)
+std::vector<std::string> BookRules::check(const testing::BookRun& run)
 {
     std::vector<std::string> broken;
-    const std::span<const TappedEvent> events = std::span(run.events()).subspan(eventsSeen_);
+    const std::span<const testing::TappedEvent> events = std::span(run.events()).subspan(eventsSeen_);
     eventsSeen_ = run.events().size();
     if (ended_)
         return broken;
 
     std::array<bool, windowCount> selectedNow{};
-    for (const TappedEvent& event : events) {
+    for (const testing::TappedEvent& event : events) {
         if (const LetterRow* letter = selectedLetter(event)) {
             selections_[indexOf(event.window)] = Selection{letter, event.picturesBefore};
             selectedNow[indexOf(event.window)] = true;
@@ -59,7 +59,7 @@ std::vector<std::string> BookRules::check(const WatchedRun& run)
         checkEnd(run, events, broken);
         return broken;
     }
-    for (const TappedEvent& event : events)
+    for (const testing::TappedEvent& event : events)
         if (event.endsTheRun())
             broken.push_back(event.text() + " did not end the run");
     checkWindows(run, broken);
@@ -68,7 +68,7 @@ std::vector<std::string> BookRules::check(const WatchedRun& run)
     return broken;
 }
 
-void BookRules::checkEnd(const WatchedRun& run, std::span<const TappedEvent> events, std::vector<std::string>& broken) const
+void BookRules::checkEnd(const testing::BookRun& run, std::span<const testing::TappedEvent> events, std::vector<std::string>& broken) const
 {
     if (run.reported())
         broken.push_back("run-time error " + std::to_string(run.reported()->code) + " reported: "
@@ -76,7 +76,7 @@ void BookRules::checkEnd(const WatchedRun& run, std::span<const TappedEvent> eve
     if (events.empty() || !events.back().endsTheRun())
         broken.push_back("the run ended after " + (events.empty() ? std::string("no event") : events.back().text())
                          + ", which does not end it");
-    for (const TappedEvent& event : events.first(events.empty() ? 0 : events.size() - 1))
+    for (const testing::TappedEvent& event : events.first(events.empty() ? 0 : events.size() - 1))
         if (event.endsTheRun())
             broken.push_back(event.text() + " did not end the run at once");
     if (run.exitStatus() != 0)
@@ -86,7 +86,7 @@ void BookRules::checkEnd(const WatchedRun& run, std::span<const TappedEvent> eve
             broken.push_back(std::string(windowNames[i]) + " is still there after the end");
 }
 
-void BookRules::checkWindows(const WatchedRun& run, std::vector<std::string>& broken) const
+void BookRules::checkWindows(const testing::BookRun& run, std::vector<std::string>& broken) const
 {
     std::vector<std::string> visible;
     for (std::size_t i = 0; i < windowCount; ++i) {
@@ -109,13 +109,13 @@ void BookRules::checkWindows(const WatchedRun& run, std::vector<std::string>& br
         broken.push_back(std::to_string(visible.size()) + " windows visible: " + joined(visible));
 }
 
-void BookRules::checkPage(const WatchedRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken)
+void BookRules::checkPage(const testing::BookRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken)
 {
     const qt::QtWindow* window = run.window(page);
     if (!window || !window->client())
         return;
     const std::string name(nameOf(page));
-    const PageState now{shownPictures(*window), wordOf(*window)};
+    const PageState now{testing::shownPictures(*window), wordOf(*window)};
     const std::optional<Selection>& selection = selections_[indexOf(page)];
 
     // A page's keeper letter adds its picture to the one shown; any other letter shows its own alone.

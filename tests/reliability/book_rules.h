@@ -2,7 +2,7 @@
 #pragma once
 
 #include "book/letter_table.h"
-#include "watched_run.h"
+#include "book_run.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ namespace tirelou::reliability {
 class BookRules {
 public:
     // Checks the run after one more user action; answers the broken rules, in words.
-    std::vector<std::string> check(const WatchedRun& run);
+    std::vector<std::string> check(const testing::BookRun& run);
 
 private:
     struct PageState {
@@ -39,9 +39,9 @@ private:
         std::vector<std::string> picturesBefore;
     };
 
-    void checkEnd(const WatchedRun& run, std::span<const TappedEvent> events, std::vector<std::string>& broken) const;
-    void checkWindows(const WatchedRun& run, std::vector<std::string>& broken) const;
-    void checkPage(const WatchedRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken);
+    void checkEnd(const testing::BookRun& run, std::span<const testing::TappedEvent> events, std::vector<std::string>& broken) const;
+    void checkWindows(const testing::BookRun& run, std::vector<std::string>& broken) const;
+    void checkPage(const testing::BookRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken);
 
     std::size_t eventsSeen_ = 0;
     bool ended_ = false;

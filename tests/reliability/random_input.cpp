@@ -76,14 +76,14 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::string endOf(const WatchedRun& run)
+std::string endOf(const testing::BookRun& run)
 {
     if (!run.program().ended())
         return "the end of the budget";
     switch (run.events().back().kind) {
-    case TappedEvent::Kind::Key: return "a key on the splash";
-    case TappedEvent::Kind::Close: return "a close";
-    case TappedEvent::Kind::Click: break;
+    case testing::TappedEvent::Kind::Key: return "a key on the splash";
+    case testing::TappedEvent::Kind::Close: return "a close";
+    case testing::TappedEvent::Kind::Click: break;
     }
     return "Quitter";
 }
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     std::optional<Memory> warm;
 
     while (event < options.events) {
-        auto run = std::make_unique<WatchedRun>();
+        auto run = std::make_unique<testing::BookRun>();
         BookRules rules;
         std::vector<std::string> runLog{"start-up"};
         ++runs;

@@ -78,7 +78,7 @@ const RandomUser::Move RandomUser::moves[] = {
     {"close", 3, &RandomUser::close},
 };
 
-std::string RandomUser::act(WatchedRun& run)
+std::string RandomUser::act(testing::BookRun& run)
 {
     qt::QtWindow* window = run.visibleWindow();
     if (!window)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "watched_run.h"
+#include "book_run.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ public:
     explicit RandomUser(std::uint64_t seed) : random_(seed) {}
 
     // One event to the run's visible window; answers it in words ("frmAF: key Tab to cmdB").
-    std::string act(WatchedRun& run);
+    std::string act(testing::BookRun& run);
     // A new run: a word being typed is dropped.
     void newRun() { pending_.clear(); }
     // How many times each kind of event was sent.

@@ -2,7 +2,7 @@
 // Faults through the real window system: every call a walk through the book makes
 // is failed in turn, and the run must report that error, end with status 1, leave
 // no window up and run nothing more.
-#include "watched_run.h"
+#include "book_run.h"
 
 #include "qt/error_report.h"
 
@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace tirelou;
-using namespace tirelou::reliability;
+using namespace tirelou::testing;
 
 namespace {
 
@@ -20,27 +20,6 @@ const QStringList walk{"click cmdEntrer", "click cmdB",     "click cmdProchaine"
                        "click cmdS",      "click Command7", "click cmdZ",         "click Command3",
                        "click cmdQuitter"};
 const QStringList splashKey{"key a"};
-
-// Does one action to the visible window; answers false once there is none.
-bool perform(WatchedRun& run, const QString& action)
-{
-    qt::QtWindow* window = run.visibleWindow();
-    if (!window)
-        return false;
-    QApplication::setActiveWindow(window);
-    const QString argument = action.section(u' ', 1);
-    if (action.startsWith(u"click")) {
-        QWidget* control = window->client()->findChild<QWidget*>(argument);
-        if (!control)
-            return false;
-        QTest::mouseClick(control, Qt::LeftButton);
-    } else {
-        QWidget* focus = window->focusWidget();
-        QTest::keyClick(focus ? focus : window, argument.front().toLatin1());
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return true;
-}
 
 RunTimeError errorNumber(int row)
 {
@@ -69,7 +48,7 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport_data()
 
     int row = 0;
     for (const QStringList* actions : {&walk, &splashKey}) {
-        WatchedRun clean;
+        BookRun clean;
         QString step = "start-up";
         std::size_t seen = actions == &walk ? 0 : clean.calls().size(); // start-up once
         for (qsizetype next = 0;; ++next) {
@@ -84,7 +63,8 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport_data()
             if (next == actions->size())
                 break;
             step = actions->at(next);
-            QVERIFY2(perform(clean, step), qPrintable("the clean run could not " + step));
+            QVERIFY2(clean.visibleWindow(), qPrintable("the clean run has no window left to " + step));
+            clean.perform(step);
         }
         QCOMPARE(clean.exitStatus(), std::optional<int>(0));
     }
@@ -99,14 +79,17 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
     QFETCH(QString, description);
 
     int calls = 0;
-    WatchedRun run([&](const std::string&) -> std::optional<RunTimeError> {
+    BookRun run([&](const std::string&) -> std::optional<RunTimeError> {
         if (calls++ != failing)
             return std::nullopt;
         return RunTimeError{code, description.toStdString()};
     });
-    for (const QString& action : actions)
-        if (!perform(run, action))
+    // The actions after the failure find no window: the run ended with it.
+    for (const QString& action : actions) {
+        if (!run.visibleWindow())
             break;
+        run.perform(action);
+    }
     // Whatever still reaches the program after the end is ignored.
     for (std::size_t i = 0; i < windowCount; ++i) {
         const auto id = static_cast<WindowId>(i);
