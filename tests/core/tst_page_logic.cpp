@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_run.h"
+#include "headless_qtest.h"
 
 #include <QTest>
 

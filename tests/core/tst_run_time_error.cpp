@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "error_with_code.h"
-#include "qt_run.h"
+#include "headless_qtest.h"
 
 #include <QTest>
 
