@@ -11,16 +11,10 @@ start_session
 
 declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]="Propriété ou méthode non gérée par cet objet")
 
-# What the user does up to the failing call, then the call and the code it fails with.
-cases=(
-  "none|show frmSplash|7"
-  "none|setCaption frmSplash lblProductName Tirelou|438"
-  "entrer|build frmAF|7"
-  "entrer|hide frmSplash|424"
-  "entrer letter|setText frmAF txtMot Autobus|438"
-  "entrer next|show frmGL|424"
-  "key|unload frmSplash|7"
-)
+# What the user does up to the failing call, then the call and the code it fails with:
+# the table the in-process fault test reads too.
+mapfile -t cases < <(grep -v '^#' "$(dirname "$0")/fault_cases.txt")
+[ ${#cases[@]} -gt 0 ] || fail "no fault cases in $(dirname "$0")/fault_cases.txt"
 
 entrer() { click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer; }
 letter() { click_at "$(wait_window '^A-F$')" $frmAF_cmdA; }

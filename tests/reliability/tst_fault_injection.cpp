@@ -4,9 +4,11 @@
 // no window up and run nothing more.
 #include "book_run.h"
 
+#include "error_with_code.h"
 #include "qt/error_report.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 using namespace tirelou;
@@ -35,6 +37,8 @@ class FaultInjection : public QObject {
 private slots:
     void aFailedCallEndsTheRunWithItsReport_data();
     void aFailedCallEndsTheRunWithItsReport();
+    void theRealProcessFaultsEndTheRunHereToo_data();
+    void theRealProcessFaultsEndTheRunHereToo();
 };
 
 // One row for each call of each script, as a clean run of the script makes them.
@@ -112,6 +116,60 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName() + " is still on the screen"));
     QCOMPARE(run.visibleWindow(), nullptr);
+}
+
+// The table faults_real_windows.sh plays on a real X server, played here in the process.
+void FaultInjection::theRealProcessFaultsEndTheRunHereToo_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+
+    const QMap<QString, QString> actionOf{
+        {"entrer", "click cmdEntrer"}, {"letter", "click cmdA"}, {"next", "click cmdProchaine"}, {"key", "key a"}};
+    QFile table(QStringLiteral(TIRELOU_FAULT_CASES));
+    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
+    int rows = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList columns = line.split(u'|');
+        QVERIFY2(columns.size() == 3, qPrintable("not a fault case: " + line));
+        QStringList actions;
+        for (const QString& word : columns[0].split(u' ', Qt::SkipEmptyParts))
+            if (word != u"none") {
+                QVERIFY2(actionOf.contains(word), qPrintable("no action " + word));
+                actions << actionOf[word];
+            }
+        QTest::newRow(qPrintable(columns[0] + " → " + columns[1])) << actions << columns[1] << columns[2].toInt();
+        ++rows;
+    }
+    QVERIFY2(rows > 0, "no fault cases");
+}
+
+void FaultInjection::theRealProcessFaultsEndTheRunHereToo()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, call);
+    QFETCH(int, code);
+
+    BookRun run([&](const std::string& asked) -> std::optional<RunTimeError> {
+        return QString::fromStdString(asked) == call ? std::optional(testing::errorWithCode(code)) : std::nullopt;
+    });
+    for (const QString& action : actions) {
+        if (!run.visibleWindow())
+            break;
+        run.perform(action);
+    }
+    QVERIFY(run.reported());
+    QCOMPARE(run.reported()->code, code);
+    QCOMPARE(run.exitStatus(), std::optional<int>(1));
+    // The failing call is the last: the report follows it and nothing else does.
+    const std::vector<std::string>& calls = run.calls();
+    QVERIFY(calls.size() >= 2);
+    QCOMPARE(QString::fromStdString(calls[calls.size() - 2]), call);
+    QCOMPARE(calls.back(), "report " + std::to_string(code));
 }
 
 QTEST_MAIN(FaultInjection)
