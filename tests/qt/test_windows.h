@@ -4,6 +4,7 @@
 // What the Qt layer's tests share: a recording WindowEvents, pictures made on
 // the spot, and the few steps every offscreen check of a window needs.
 #include "book/window_id.h"
+#include "runtime/form.h"
 #include "runtime/window_system.h"
 
 #include <QByteArray>
@@ -12,10 +13,34 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 
 namespace tirelou::testing {
+
+inline constexpr std::array oneOfEachKindInner{
+    Control{.name = "lblInner", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 150_tw, .width = 900_tw, .height = 300_tw, .tabIndex = 5, .caption = "Dedans"},
+};
+
+inline constexpr std::array oneOfEachKindControls{
+    Control{.name = "lblTitle", .kind = ControlKind::Label,
+            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
+    Control{.name = "txtWord", .kind = ControlKind::TextBox,
+            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 345_tw, .tabIndex = 1, .text = "Mot"},
+    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
+            .left = 150_tw, .top = 1050_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 2, .caption = "Aller"},
+    Control{.name = "fraBox", .kind = ControlKind::Frame,
+            .left = 1800_tw, .top = 150_tw, .width = 1200_tw, .height = 600_tw, .tabIndex = 3, .controls = oneOfEachKindInner},
+    Control{.name = "imgPicture", .kind = ControlKind::Image,
+            .left = 1800_tw, .top = 900_tw, .width = 900_tw, .height = 600_tw, .stretch = true},
+};
+
+// The tests' own window: one control of each kind, a label inside the panel, and
+// names the tests address ("lblTitle" reads "Titre", "txtWord" "Mot", "cmdGo" "Aller").
+inline constexpr Form oneOfEachKind{.name = "frmContract", .caption = "Contrat", .clientWidth = 3150_tw,
+                                    .clientHeight = 1650_tw, .controls = oneOfEachKindControls};
 
 // Records what the windows tell the program; answers keys as the test decides.
 class RecordingEvents final : public WindowEvents {

@@ -18,20 +18,6 @@ using tirelou::qt::QtWindowSystem;
 
 namespace {
 
-constexpr std::array controls{
-    Control{.name = "lblTitle", .kind = ControlKind::Label,
-            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
-    Control{.name = "txtWord", .kind = ControlKind::TextBox,
-            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 345_tw, .tabIndex = 1},
-    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
-            .left = 150_tw, .top = 1200_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 2, .caption = "Aller"},
-    Control{.name = "imgPicture", .kind = ControlKind::Image,
-            .left = 1800_tw, .top = 150_tw, .width = 900_tw, .height = 900_tw, .stretch = true},
-};
-
-constexpr Form form{.name = "frmStart", .caption = "Départ",
-                    .clientWidth = 3000_tw, .clientHeight = 1800_tw, .controls = controls};
-
 // The start window's Load, each a call the window system answers.
 struct Load {
     LoadHandler handler = nullptr;
@@ -52,7 +38,7 @@ Book bookStartingWith(LoadHandler load)
 {
     Book book{buildProperties, std::vector<WindowDefinition>(windowCount)};
     for (std::size_t i = 0; i < windowCount; ++i)
-        book.windows[i] = {.id = WindowId(i), .description = &form};
+        book.windows[i] = {.id = WindowId(i), .description = &testing::oneOfEachKind};
     book.windows.front().load = load;
     book.windows.front().clicks = clicks;
     return book;

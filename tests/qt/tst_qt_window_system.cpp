@@ -18,22 +18,12 @@ using tirelou::testing::RecordingEvents;
 
 namespace {
 
-constexpr std::array controls{
-    Control{.name = "lblTitle", .kind = ControlKind::Label,
-            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
-    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
-            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 1, .caption = "Aller"},
-};
-
-constexpr Form form{.name = "frmLife", .caption = "Vie", .clientWidth = 3000_tw, .clientHeight = 1500_tw,
-                    .controls = controls};
-
 // "create", "build", "show", "hide", "unload" or "caption <text>", on frmAF.
 Status perform(QtWindowSystem& system, WindowEvents& events, const QString& step)
 {
     constexpr WindowId window = WindowId::frmAF;
     if (step == u"create")
-        return system.create(window, form, events);
+        return system.create(window, testing::oneOfEachKind, events);
     if (step == u"build")
         return system.build(window);
     if (step == u"show")
@@ -105,7 +95,7 @@ void WindowSystemTest::endTakesEveryWindowAway()
     RecordingEvents events;
     QtWindowSystem system;
     for (const WindowId id : {WindowId::frmAF, WindowId::frmGL}) {
-        QVERIFY(!system.create(id, form, events).failed());
+        QVERIFY(!system.create(id, testing::oneOfEachKind, events).failed());
         QVERIFY(!system.build(id).failed());
         QVERIFY(!system.show(id).failed());
     }
@@ -140,7 +130,7 @@ void WindowSystemTest::eventsReachTheProgramUntilTheWindowIsUnloaded()
 
     RecordingEvents events;
     QtWindowSystem system;
-    QVERIFY(!system.create(WindowId::frmAF, form, events).failed());
+    QVERIFY(!system.create(WindowId::frmAF, testing::oneOfEachKind, events).failed());
     QVERIFY(!system.build(WindowId::frmAF).failed());
     QVERIFY(!system.show(WindowId::frmAF).failed());
     QPointer<qt::QtWindow> window = system.window(WindowId::frmAF);

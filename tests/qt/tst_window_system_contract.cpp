@@ -20,27 +20,6 @@ using namespace tirelou;
 
 namespace {
 
-constexpr std::array inner{
-    Control{.name = "lblInner", .kind = ControlKind::Label,
-            .left = 150_tw, .top = 150_tw, .width = 900_tw, .height = 300_tw, .tabIndex = 5, .caption = "Dedans"},
-};
-
-constexpr std::array controls{
-    Control{.name = "lblTitle", .kind = ControlKind::Label,
-            .left = 150_tw, .top = 150_tw, .width = 1500_tw, .height = 300_tw, .tabIndex = 0, .caption = "Titre"},
-    Control{.name = "txtWord", .kind = ControlKind::TextBox,
-            .left = 150_tw, .top = 600_tw, .width = 1500_tw, .height = 345_tw, .tabIndex = 1, .text = "Mot"},
-    Control{.name = "cmdGo", .kind = ControlKind::CommandButton,
-            .left = 150_tw, .top = 1050_tw, .width = 1500_tw, .height = 450_tw, .tabIndex = 2, .caption = "Aller"},
-    Control{.name = "fraBox", .kind = ControlKind::Frame,
-            .left = 1800_tw, .top = 150_tw, .width = 1200_tw, .height = 600_tw, .tabIndex = 3, .controls = inner},
-    Control{.name = "imgPicture", .kind = ControlKind::Image,
-            .left = 1800_tw, .top = 900_tw, .width = 900_tw, .height = 600_tw, .stretch = true},
-};
-
-constexpr Form form{.name = "frmContract", .caption = "Contrat", .clientWidth = 3150_tw, .clientHeight = 1650_tw,
-                    .controls = controls};
-
 constexpr WindowId window = WindowId::frmAF;
 
 // One window system under test and what a user would see of it.
@@ -126,7 +105,7 @@ int perform(Subject& subject, const QString& step)
     const std::string value = step.section(u' ', 2).toStdString();
     Status status = Status::success();
     if (verb == u"create")
-        status = system.create(window, form, subject.events);
+        status = system.create(window, testing::oneOfEachKind, subject.events);
     else if (verb == u"build")
         status = system.build(window);
     else if (verb == u"show")
