@@ -3,6 +3,7 @@
 // every step what a person would see.
 #include "book_run.h"
 
+#include "focus_cycle.h"
 #include "qt/picture_control.h"
 
 #include <QApplication>
@@ -239,20 +240,10 @@ void BookWalk::tabOrderFollowsTabIndex()
 
     BookRun run;
     run.perform(actions);
-    QStringList seen{run.focused()->objectName()};
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        run.perform("key Tab");
-        seen.append(run.focused()->objectName());
-    }
-    QCOMPARE(seen, cycle);
-
-    QStringList back{run.focused()->objectName()};
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        run.perform("key Shift+Tab");
-        back.append(run.focused()->objectName());
-    }
+    const auto focusName = [&run] { return run.focused()->objectName(); };
+    QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Tab"); }, focusName), cycle);
     std::reverse(cycle.begin(), cycle.end());
-    QCOMPARE(back, cycle);
+    QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Shift+Tab"); }, focusName), cycle);
 }
 
 void BookWalk::splashKeyRules_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the first focus and the Tab cycle by TabIndex, key preview
 // before the focused control, and the keys push buttons answer.
+#include "focus_cycle.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "test_windows.h"
@@ -127,20 +128,11 @@ void FocusKeysTest::tabCycleFollowsTabIndexFromTheFirstFocus()
 
     ShownWindow window(*form);
     QVERIFY(window.shown);
-    QStringList forward{focusName()};
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward.append(focusName());
-    }
-    QCOMPARE(forward, cycle);
-
-    QStringList back{focusName()};
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        back.append(focusName());
-    }
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto shiftTab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); };
+    QCOMPARE(testing::focusVisits(cycle.size() - 1, tab, focusName), cycle);
     std::reverse(cycle.begin(), cycle.end());
-    QCOMPARE(back, cycle);
+    QCOMPARE(testing::focusVisits(cycle.size() - 1, shiftTab, focusName), cycle);
 }
 
 void FocusKeysTest::keysReachThePreviewThenTheControl_data()
