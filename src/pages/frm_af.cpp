@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_controls.h"
 #include "page_clicks.h"
 #include "page_windows.h"
 
@@ -25,17 +24,13 @@ constexpr std::array controls{
 };
 
 constexpr Form form = pageForm(WindowId::frmAF, Colour::rgb(0xFF0000), controls);
-constexpr auto clicks = pageClicks<WindowId::frmAF>();
-
-static_assert(wellFormedPage(form));
-
 static_assert(picturesAtOwnSize(WindowId::frmAF, controls));
 
 } // namespace
 
 WindowDefinition frmAFWindow()
 {
-    return {.id = WindowId::frmAF, .description = &form, .clicks = clicks};
+    return pageWindow<WindowId::frmAF, form>();
 }
 
 } // namespace tirelou

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_controls.h"
 #include "page_clicks.h"
 #include "page_windows.h"
 
@@ -25,15 +24,11 @@ constexpr std::array controls{
 };
 
 constexpr Form form = pageForm(WindowId::frmGL, Colour::rgb(0x0000FF), controls);
-constexpr auto clicks = pageClicks<WindowId::frmGL>();
-
-static_assert(wellFormedPage(form));
-
 } // namespace
 
 WindowDefinition frmGLWindow()
 {
-    return {.id = WindowId::frmGL, .description = &form, .clicks = clicks};
+    return pageWindow<WindowId::frmGL, form>();
 }
 
 } // namespace tirelou

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_controls.h"
 #include "page_clicks.h"
 #include "page_windows.h"
 
@@ -25,15 +24,11 @@ constexpr std::array controls{
 };
 
 constexpr Form form = pageForm(WindowId::frmMR, Colour::rgb(0xFF8000), controls);
-constexpr auto clicks = pageClicks<WindowId::frmMR>();
-
-static_assert(wellFormedPage(form));
-
 } // namespace
 
 WindowDefinition frmMRWindow()
 {
-    return {.id = WindowId::frmMR, .description = &form, .clicks = clicks};
+    return pageWindow<WindowId::frmMR, form>();
 }
 
 } // namespace tirelou

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_controls.h"
 #include "page_clicks.h"
 #include "page_windows.h"
 
@@ -25,15 +24,11 @@ constexpr std::array controls{
 };
 
 constexpr Form form = pageForm(WindowId::frmSX, Colour::rgb(0x00FF00), controls);
-constexpr auto clicks = pageClicks<WindowId::frmSX>();
-
-static_assert(wellFormedPage(form));
-
 } // namespace
 
 WindowDefinition frmSXWindow()
 {
-    return {.id = WindowId::frmSX, .description = &form, .clicks = clicks};
+    return pageWindow<WindowId::frmSX, form>();
 }
 
 } // namespace tirelou

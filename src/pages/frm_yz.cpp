@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_controls.h"
 #include "page_clicks.h"
 #include "page_windows.h"
 
@@ -17,15 +16,12 @@ constexpr std::array controls{
 };
 
 constexpr Form form = pageForm(WindowId::frmYZ, Colour::rgb(0xFF00FF), controls);
-constexpr auto clicks = pageClicks<WindowId::frmYZ>();
-
-static_assert(wellFormedPage(form));
 
 } // namespace
 
 WindowDefinition frmYZWindow()
 {
-    return {.id = WindowId::frmYZ, .description = &form, .clicks = clicks};
+    return pageWindow<WindowId::frmYZ, form>();
 }
 
 } // namespace tirelou

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "page_controls.h"
 #include "page_logic.h"
 #include "page_table.h"
 #include "runtime/window_definition.h"
@@ -40,6 +41,15 @@ template <WindowId Page>
 constexpr auto pageClicks()
 {
     return detail::pageClicks<Page>(std::make_index_sequence<lettersOf(Page).size()>());
+}
+
+// A page's window: its description, checked as the book compiles, and its clicks.
+template <WindowId Page, const Form& form>
+WindowDefinition pageWindow()
+{
+    static_assert(wellFormedPage(form));
+    static constexpr auto clicks = pageClicks<Page>();
+    return {.id = Page, .description = &form, .clicks = clicks};
 }
 
 } // namespace tirelou

@@ -84,58 +84,69 @@ Status QtWindowSystem::create(WindowId id, const Form& description, WindowEvents
     });
 }
 
-Status QtWindowSystem::build(WindowId id)
+// The opening every call on a window shares: the fault seam first, then a window never created.
+template <typename Act>
+Status QtWindowSystem::onCreated(WindowId id, std::string_view operation, Act&& act)
 {
-    if (auto failure = injected(id, "build"))
+    if (auto failure = injected(id, operation))
         return answer(failure);
     Instance* target = instance(id);
-    if (!target)
-        return Status::failure(errors::objectRequired());
-    return making([&] {
-        // The instance outlives an unload: loading it again builds a new window from its description.
-        if (!target->window) {
-            target->window = std::make_unique<QtWindow>(id, *target->description, *target->events);
-            target->placed = false;
-        }
-        target->window->build();
+    return target ? act(*target) : Status::failure(errors::objectRequired());
+}
+
+// The same for a call that needs the window loaded.
+template <typename Act>
+Status QtWindowSystem::onLoaded(WindowId id, std::string_view operation, Act&& act)
+{
+    return onCreated(id, operation, [&](Instance& target) {
+        return target.window ? act(target) : Status::failure(errors::objectRequired());
+    });
+}
+
+Status QtWindowSystem::build(WindowId id)
+{
+    return onCreated(id, "build", [&](Instance& target) {
+        return making([&] {
+            // The instance outlives an unload: loading it again builds a new window from its description.
+            if (!target.window) {
+                target.window = std::make_unique<QtWindow>(id, *target.description, *target.events);
+                target.placed = false;
+            }
+            target.window->build();
+        });
     });
 }
 
 Status QtWindowSystem::show(WindowId id)
 {
-    if (auto failure = injected(id, "show"))
-        return answer(failure);
-    QtWindow* target = window(id);
-    if (!target)
-        return Status::failure(errors::objectRequired());
-    bool& placed = instances_[indexOf(id)].placed;
-    const bool first = !placed;
-    if (first) {
-        placed = true;
-        target->place(moved_);
-        target->focusFirstControl();
-        if (!target->description().showInTaskbar)
-            requestSkipTaskbarBeforeShow(*target);
-    }
-    target->show();
-    target->activateWindow();
-    if (first && !target->description().showInTaskbar)
-        requestSkipTaskbarAfterShow(*target);
-    return Status::success();
+    return onLoaded(id, "show", [&](Instance& target) {
+        QtWindow& shown = *target.window;
+        const bool first = !target.placed;
+        if (first) {
+            target.placed = true;
+            shown.place(moved_);
+            shown.focusFirstControl();
+            if (!shown.description().showInTaskbar)
+                requestSkipTaskbarBeforeShow(shown);
+        }
+        shown.show();
+        shown.activateWindow();
+        if (first && !shown.description().showInTaskbar)
+            requestSkipTaskbarAfterShow(shown);
+        return Status::success();
+    });
 }
 
 Status QtWindowSystem::hide(WindowId id)
 {
-    if (auto failure = injected(id, "hide"))
-        return answer(failure);
-    QtWindow* target = window(id);
-    if (!target)
-        return Status::failure(errors::objectRequired());
-    // A page the user moved is followed by the next one: the book does not jump back.
-    if (const auto moved = target->movedFromStoredPlace(); moved && target->isVisible())
-        moved_ = *moved;
-    target->hide();
-    return Status::success();
+    return onLoaded(id, "hide", [&](Instance& target) {
+        QtWindow& hidden = *target.window;
+        // A page the user moved is followed by the next one: the book does not jump back.
+        if (const auto moved = hidden.movedFromStoredPlace(); moved && hidden.isVisible())
+            moved_ = *moved;
+        hidden.hide();
+        return Status::success();
+    });
 }
 
 // The window may be in the middle of delivering the key that unloads it: it goes once that is over.
@@ -150,12 +161,10 @@ void QtWindowSystem::retire(WindowId id)
 
 Status QtWindowSystem::unload(WindowId id)
 {
-    if (auto failure = injected(id, "unload"))
-        return answer(failure);
-    if (!window(id))
-        return Status::failure(errors::objectRequired());
-    retire(id);
-    return Status::success();
+    return onLoaded(id, "unload", [&](Instance&) {
+        retire(id);
+        return Status::success();
+    });
 }
 
 Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visible)

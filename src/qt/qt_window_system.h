@@ -57,6 +57,10 @@ private:
 
     Instance* instance(WindowId window);
     std::optional<RunTimeError> injected(WindowId window, std::string_view operation, std::string_view detail = {});
+    template <typename Act>
+    Status onCreated(WindowId window, std::string_view operation, Act&& act);
+    template <typename Act>
+    Status onLoaded(WindowId window, std::string_view operation, Act&& act);
     template <typename Widget, typename Apply>
     Status setProperty(WindowId window, std::string_view name, std::string_view operation, const std::string& value,
                        Apply&& apply);
