@@ -2,38 +2,37 @@
 #include "book_driver.h"
 
 #include "pages/page_table.h"
-#include "shell/tirelou_book.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <string>
 
 namespace tirelou::benchmarks {
 
-BookDriver::BookDriver() : program_(tirelouBook(), windows_)
+namespace {
+
+// The run notes a run-time error rather than showing it to a person: it is printed here.
+bool printedError(const RunTimeError* error)
 {
-    // A message box would wait for a person: the error is printed and the run fails instead.
-    windows_.setErrorReporter([this](const RunTimeError& error) {
-        std::fprintf(stderr, "run-time error %d: %s\n", int(error.code), error.description.c_str());
-        failed_ = true;
-    });
-    program_.start();
-    started_ = !failed_ && processUntilPainted(watcher_, window(WindowId::frmSplash));
+    if (error)
+        std::fprintf(stderr, "run-time error %d: %s\n", int(error->code), error->description.c_str());
+    return error;
 }
 
-BookDriver::~BookDriver()
+} // namespace
+
+BookDriver::BookDriver()
+    : started_(!printedError(run_.reported()) && processUntilPainted(watcher_, window(WindowId::frmSplash)))
 {
-    // The windows go with the window system; those already unloaded wait for this.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool BookDriver::click(WindowId window, std::string_view control, WindowId painted)
 {
     watcher_.forget();
-    program_.click(window, control);
-    if (failed_ || processUntilPainted(watcher_, this->window(painted)))
-        return !failed_;
+    run_.program().click(window, control);
+    if (printedError(run_.reported()))
+        return false;
+    if (processUntilPainted(watcher_, this->window(painted)))
+        return true;
     std::fprintf(stderr, "clicking %s on %s did not paint %s\n", std::string(control).c_str(),
                  std::string(nameOf(window)).c_str(), std::string(nameOf(painted)).c_str());
     return false;

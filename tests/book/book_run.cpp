@@ -35,16 +35,25 @@ bool TappedEvent::endsTheRun() const
         || (kind == Kind::Click && window == WindowId::frmBye && control == "cmdQuitter") || kind == Kind::Close;
 }
 
-BookRun::BookRun(Fault fault) : program_(tirelouBook(), tapped_)
+BookRun::BookRun() : BookRun(Options{}) {}
+
+BookRun::BookRun(Fault fault) : BookRun(Options{.fault = std::move(fault)}) {}
+
+BookRun::BookRun(Options options) : program_(options.book ? *options.book : tirelouBook(), tapped_)
 {
-    windows_.setErrorReporter([this](const RunTimeError& error) {
-        calls_.push_back("report " + std::to_string(error.code));
-        reported_ = error;
+    const bool recorded = options.recorded;
+    tapped_.tapping = recorded;
+    windows_.setErrorReporter([this, recorded](const RunTimeError& error) {
+        if (recorded)
+            calls_.push_back("report " + std::to_string(error.code));
+        reports_.push_back(error);
     });
-    windows_.setFaultInjector(worded([this, fault = std::move(fault)](const std::string& call) {
-        calls_.push_back(call);
-        return fault ? fault(call) : std::nullopt;
-    }));
+    if (recorded || options.fault)
+        windows_.setFaultInjector(worded([this, recorded, fault = std::move(options.fault)](const std::string& call) {
+            if (recorded)
+                calls_.push_back(call);
+            return fault ? fault(call) : std::nullopt;
+        }));
     program_.start();
 }
 

@@ -33,9 +33,10 @@ struct TappedEvent {
     bool endsTheRun() const;
 };
 
-// A whole run of the real book on the offscreen platform, started at once, with a tap
-// between window system and program: every call the program makes and every event
-// it is handed is noted, so that a test can tell what happened and what ended the run.
+// A whole run of a book (Tirelou's unless told) on the Qt window system, started at once,
+// with a tap between window system and program: every call the program makes and every
+// event it is handed is noted, so that a test can tell what happened and what ended the run.
+// A benchmark turns the noting off, so that it measures the book alone.
 // It is driven by readable actions: "click cmdA" clicks a control of the visible
 // window, "key a" types a key to the focused control, "type Bonjour" types a text
 // there, "compose ê" hands it a character as an input method does.
@@ -44,7 +45,15 @@ public:
     // Asked about every call from start-up on; the error it answers is the call's.
     using Fault = std::function<std::optional<RunTimeError>(const std::string& call)>;
 
-    explicit BookRun(Fault fault = {});
+    struct Options {
+        const Book* book = nullptr; // Tirelou's when null
+        Fault fault;
+        bool recorded = true;       // the calls and the events; the reports always are
+    };
+
+    BookRun();
+    explicit BookRun(Fault fault);
+    explicit BookRun(Options options);
     ~BookRun() override;
 
     void perform(const QStringList& actions);
@@ -59,7 +68,9 @@ public:
     QWidget* focused() const;
     bool ended() const { return program_.ended(); }
     std::optional<int> exitStatus() const { return windows_.exitStatus(); }
-    const std::optional<RunTimeError>& reported() const { return reported_; }
+    // The run-time errors reported, in order; the first, or null if none was.
+    const std::vector<RunTimeError>& reports() const { return reports_; }
+    const RunTimeError* reported() const { return reports_.empty() ? nullptr : &reports_.front(); }
 
     // The window system's calls in order, as the tests word them, and "report <code>" for a report.
     const std::vector<std::string>& calls() const { return calls_; }
@@ -75,10 +86,11 @@ private:
     public:
         explicit TappedWindows(BookRun& tap) : tap_(tap) {}
         qt::QtWindowSystem qt;
+        bool tapping = true;
 
-        Status create(WindowId window, const Form& description, WindowEvents&) override
+        Status create(WindowId window, const Form& description, WindowEvents& events) override
         {
-            return qt.create(window, description, tap_);
+            return qt.create(window, description, tapping ? tap_ : events);
         }
         Status build(WindowId window) override { return qt.build(window); }
         Status show(WindowId window) override { return qt.show(window); }
@@ -110,7 +122,7 @@ private:
     Program program_;
     std::vector<std::string> calls_;
     std::vector<TappedEvent> events_;
-    std::optional<RunTimeError> reported_;
+    std::vector<RunTimeError> reports_;
 };
 
 // The names of the picture controls shown on a window (not hidden), sorted.

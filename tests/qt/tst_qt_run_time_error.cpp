@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time error path on Qt: a failed call inside a handler reaches the
 // error reporter with its code and description, and the run ends with status 1.
-#include "call_words.h"
+#include "book_run.h"
 #include "qt/error_report.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
-#include "runtime/program.h"
 #include "test_windows.h"
 
 #include <QPushButton>
@@ -14,7 +11,6 @@
 #include <array>
 
 using namespace tirelou;
-using tirelou::qt::QtWindowSystem;
 
 namespace {
 
@@ -44,26 +40,30 @@ Book bookStartingWith(LoadHandler load)
     return book;
 }
 
-// One run of the program on the Qt window system, every call and report recorded.
+// One run of the test book on the Qt window system, every call and report recorded.
 struct Run {
     explicit Run(LoadHandler load, const QString& failingCall = {}, RunTimeError failure = {})
-        : book(bookStartingWith(load)), program(book, system)
+        : book(bookStartingWith(load)),
+          run({.book = &book, .fault = [failingCall, failure](const std::string& call) -> std::optional<RunTimeError> {
+                   if (QString::fromStdString(call) == failingCall)
+                       return failure;
+                   return std::nullopt;
+               }})
     {
-        system.setErrorReporter([this](const RunTimeError& error) { reported.append(error); });
-        system.setFaultInjector(testing::worded([this, failingCall, failure](const std::string& call) -> std::optional<RunTimeError> {
-            calls.append(QString::fromStdString(call));
-            if (QString::fromStdString(call) == failingCall)
-                return failure;
-            return std::nullopt;
-        }));
     }
-    ~Run() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The window system's calls, without the reports.
+    QStringList calls() const
+    {
+        QStringList calls;
+        for (const std::string& call : run.calls())
+            if (!call.starts_with("report "))
+                calls.append(QString::fromStdString(call));
+        return calls;
+    }
 
     Book book;
-    QtWindowSystem system;
-    Program program;
-    QStringList calls;
-    QList<RunTimeError> reported;
+    testing::BookRun run;
 };
 
 constexpr int stillRunning = -1;
@@ -127,38 +127,38 @@ void RunTimeErrorTest::failedCallIsReportedAndEndsTheRun()
     QFETCH(QString, report);
     QFETCH(int, exitStatus);
 
-    Run run(load.handler, failingCall, errors::outOfMemory());
-    run.program.start();
-    QCOMPARE(run.calls, calls);
+    const Run test(load.handler, failingCall, errors::outOfMemory());
+    const testing::BookRun& run = test.run;
+    QCOMPARE(test.calls(), calls);
     QStringList reports;
-    for (const RunTimeError& error : run.reported)
+    for (const RunTimeError& error : run.reports())
         reports.append(qt::runTimeErrorText(error));
     QCOMPARE(reports, report.isEmpty() ? QStringList{} : QStringList{report});
-    QCOMPARE(run.system.exitStatus().value_or(stillRunning), exitStatus);
-    QCOMPARE(run.program.ended(), exitStatus != stillRunning);
+    QCOMPARE(run.exitStatus().value_or(stillRunning), exitStatus);
+    QCOMPARE(run.ended(), exitStatus != stillRunning);
     // An ended run leaves no window behind; a running one shows its start window.
-    qt::QtWindow* start = run.system.window(WindowId::frmSplash);
+    qt::QtWindow* start = run.window(WindowId::frmSplash);
     QCOMPARE(start && start->isVisible(), exitStatus == stillRunning);
 }
 
 // The click comes from the real push button; the report is the handler's failed call.
 void RunTimeErrorTest::failedCallInAClickHandlerEndsTheRun()
 {
-    Run run(nullptr);
-    run.program.start();
-    qt::QtWindow* start = run.system.window(WindowId::frmSplash);
+    const Run test(nullptr);
+    const testing::BookRun& run = test.run;
+    qt::QtWindow* start = run.window(WindowId::frmSplash);
     QVERIFY(start);
     QVERIFY(testing::showActive(*start));
     auto* button = start->client()->findChild<QPushButton*>("cmdGo");
     QVERIFY(button);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(run.reported.size(), 1);
-    QCOMPARE(run.reported.front().code, 424);
-    QCOMPARE(qt::runTimeErrorText(run.reported.front()), QString("Erreur d'exécution '424' :\n\nObjet requis"));
-    QCOMPARE(run.system.exitStatus(), std::optional<int>(1));
-    QVERIFY(!run.system.window(WindowId::frmSplash));
-    QCOMPARE(run.calls.last(), QString("setText frmSplash txtAbsent Bonjour"));
+    QCOMPARE(run.reports().size(), 1u);
+    QCOMPARE(run.reports().front().code, 424);
+    QCOMPARE(qt::runTimeErrorText(run.reports().front()), QString("Erreur d'exécution '424' :\n\nObjet requis"));
+    QCOMPARE(run.exitStatus(), std::optional<int>(1));
+    QVERIFY(!run.window(WindowId::frmSplash));
+    QCOMPARE(test.calls().last(), QString("setText frmSplash txtAbsent Bonjour"));
 }
 
 QTEST_MAIN(RunTimeErrorTest)
