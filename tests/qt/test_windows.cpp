@@ -24,6 +24,31 @@ void RecordingEvents::closed(WindowId window)
     closes.append(qt::toQString(nameOf(window)));
 }
 
+Status performStep(WindowSystem& system, WindowEvents& events, const QString& step)
+{
+    constexpr WindowId window = stepsWindow;
+    const QString verb = step.section(u' ', 0, 0);
+    const std::string control = step.section(u' ', 1, 1).toStdString();
+    const std::string value = step.section(u' ', 2).toStdString();
+    if (verb == u"create")
+        return system.create(window, oneOfEachKind, events);
+    if (verb == u"build")
+        return system.build(window);
+    if (verb == u"show")
+        return system.show(window);
+    if (verb == u"hide")
+        return system.hide(window);
+    if (verb == u"unload")
+        return system.unload(window);
+    if (verb == u"setCaption")
+        return system.setCaption(window, control, value);
+    if (verb == u"setText")
+        return system.setText(window, control, value);
+    if (verb == u"setVisible")
+        return system.setVisible(window, control, value == "1");
+    qFatal("unknown step %s", qPrintable(step));
+}
+
 std::span<const unsigned char> bytesOf(const QByteArray& bytes)
 {
     return {reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())};

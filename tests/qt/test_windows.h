@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -55,6 +56,12 @@ public:
     // Unset, every key is passed on.
     std::function<bool(char32_t)> onKeyPress;
 };
+
+// One step of a window's life on a window system, as the Qt layer's tables write it, on
+// oneOfEachKind as frmAF: "create", "build", "show", "hide", "unload",
+// "setCaption <control> <text>", "setText <control> <text>", "setVisible <control> 0|1".
+inline constexpr WindowId stepsWindow = WindowId::frmAF;
+Status performStep(WindowSystem& system, WindowEvents& events, const QString& step);
 
 std::span<const unsigned char> bytesOf(const QByteArray& bytes);
 

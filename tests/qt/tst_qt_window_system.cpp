@@ -16,27 +16,6 @@ using namespace tirelou;
 using tirelou::qt::QtWindowSystem;
 using tirelou::testing::RecordingEvents;
 
-namespace {
-
-// "create", "build", "show", "hide", "unload" or "caption <text>", on frmAF.
-Status perform(QtWindowSystem& system, WindowEvents& events, const QString& step)
-{
-    constexpr WindowId window = WindowId::frmAF;
-    if (step == u"create")
-        return system.create(window, testing::oneOfEachKind, events);
-    if (step == u"build")
-        return system.build(window);
-    if (step == u"show")
-        return system.show(window);
-    if (step == u"hide")
-        return system.hide(window);
-    if (step == u"unload")
-        return system.unload(window);
-    return system.setCaption(window, "lblTitle", step.section(u' ', 1).toStdString());
-}
-
-} // namespace
-
 class WindowSystemTest : public QObject {
     Q_OBJECT
 
@@ -60,7 +39,7 @@ void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle_data()
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QString>("caption"); // of lblTitle
 
-    const QStringList opened{"create", "build", "show", "caption Autre"};
+    const QStringList opened{"create", "build", "show", "setCaption lblTitle Autre"};
     QTest::newRow("shown, then a new caption") << opened << true << "Autre";
     QTest::newRow("hidden: off the screen, its state kept") << opened + QStringList{"hide"} << false << "Autre";
     QTest::newRow("hidden and shown again: its state kept") << opened + QStringList{"hide", "show"} << true << "Autre";
@@ -78,11 +57,11 @@ void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle()
     QtWindowSystem system;
     QStringList failed;
     for (const QString& step : steps)
-        if (perform(system, events, step).failed())
+        if (testing::performStep(system, events, step).failed())
             failed.append(step);
     QCOMPARE(failed, QStringList{});
 
-    qt::QtWindow* window = system.window(WindowId::frmAF);
+    qt::QtWindow* window = system.window(testing::stepsWindow);
     QVERIFY(window);
     QCOMPARE(window->isVisible(), visible);
     auto* title = window->client()->findChild<qt::LabelControl*>("lblTitle");

@@ -20,7 +20,7 @@ using namespace tirelou;
 
 namespace {
 
-constexpr WindowId window = WindowId::frmAF;
+constexpr WindowId window = testing::stepsWindow;
 
 // One window system under test and what a user would see of it.
 class Subject {
@@ -95,33 +95,10 @@ std::unique_ptr<Subject> subjectNamed(const QString& name)
     return std::make_unique<OnQt>();
 }
 
-// "create", "build", "show", "hide", "unload", "setCaption <control> <text>",
-// "setText <control> <text>", "setVisible <control> 0|1"; answers the error code, 0 for success.
+// A step of testing::performStep; answers the error code, 0 for success.
 int perform(Subject& subject, const QString& step)
 {
-    WindowSystem& system = subject.system();
-    const QString verb = step.section(u' ', 0, 0);
-    const std::string control = step.section(u' ', 1, 1).toStdString();
-    const std::string value = step.section(u' ', 2).toStdString();
-    Status status = Status::success();
-    if (verb == u"create")
-        status = system.create(window, testing::oneOfEachKind, subject.events);
-    else if (verb == u"build")
-        status = system.build(window);
-    else if (verb == u"show")
-        status = system.show(window);
-    else if (verb == u"hide")
-        status = system.hide(window);
-    else if (verb == u"unload")
-        status = system.unload(window);
-    else if (verb == u"setCaption")
-        status = system.setCaption(window, control, value);
-    else if (verb == u"setText")
-        status = system.setText(window, control, value);
-    else if (verb == u"setVisible")
-        status = system.setVisible(window, control, value == "1");
-    else
-        qFatal("unknown step %s", qPrintable(step));
+    const Status status = testing::performStep(subject.system(), subject.events, step);
     return status.failed() ? status.error().code : 0;
 }
 
