@@ -2,6 +2,7 @@
 #include "book_run.h"
 
 #include "call_words.h"
+#include "user_actions.h"
 #include "qt/picture_control.h"
 #include "shell/tirelou_book.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace tirelou::testing {
 
@@ -88,39 +90,49 @@ void BookRun::perform(const QStringList& actions)
         perform(action);
 }
 
-void BookRun::perform(const QString& action)
+void BookRun::perform(const QString& text)
 {
-    const QString verb = action.section(u' ', 0, 0);
-    const QString argument = action.section(u' ', 1);
-    if (qt::QtWindow* shown = visibleWindow()) {
+    const std::string words = text.toStdString();
+    std::optional<UserAction> parsed;
+    try {
+        parsed = userAction(words);
+    } catch (const std::invalid_argument& error) {
+        QFAIL(error.what());
+    }
+    const UserAction& action = *parsed;
+    qt::QtWindow* shown = action.window ? window(*action.window) : visibleWindow();
+    if (shown) {
         QApplication::setActiveWindow(shown);
         (void)QTest::qWaitForWindowActive(shown);
     }
-    if (verb == u"click") {
-        QWidget* target = control(argument);
+    const QString argument = QString::fromStdString(std::string(action.argument));
+    QWidget* target = nullptr;
+    if (action.verb == UserAction::Verb::Click) {
+        target = shown && shown->client() ? shown->client()->findChild<QWidget*>(argument) : nullptr;
         QVERIFY2(target, qPrintable("no control " + argument));
-        QTest::mouseClick(target, Qt::LeftButton);
-    } else if (verb == u"key") {
-        QWidget* target = focused();
+    } else {
+        target = shown ? shown->focusWidget() : nullptr;
         QVERIFY2(target, "no focused control");
-        const QKeySequence sequence(argument);
-        if (argument.size() == 1)
+    }
+    switch (action.verb) {
+    case UserAction::Verb::Click: QTest::mouseClick(target, Qt::LeftButton); break;
+    case UserAction::Verb::Key:
+        if (argument.size() == 1) {
             QTest::keyClick(target, argument.front().toLatin1());
-        else
+        } else {
+            const QKeySequence sequence(argument);
             QTest::keyClick(target, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
-    } else if (verb == u"compose") {
+        }
+        break;
+    case UserAction::Verb::Compose: {
         // What a dead key, a compose sequence or an input method hands the focused control.
-        QWidget* target = focused();
-        QVERIFY2(target, "no focused control");
         QInputMethodEvent commit;
         commit.setCommitString(argument);
         QApplication::sendEvent(target, &commit);
-    } else if (verb == u"type") {
-        QWidget* target = focused();
-        QVERIFY2(target, "no focused control");
-        QTest::keyClicks(target, argument);
-    } else {
-        QFAIL(qPrintable("unknown action " + action));
+        break;
+    }
+    case UserAction::Verb::Type: QTest::keyClicks(target, argument); break;
+    case UserAction::Verb::Close: QFAIL(qPrintable("a close is not an action of this run: " + text));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -37,9 +37,10 @@ struct TappedEvent {
 // with a tap between window system and program: every call the program makes and every
 // event it is handed is noted, so that a test can tell what happened and what ended the run.
 // A benchmark turns the noting off, so that it measures the book alone.
-// It is driven by readable actions: "click cmdA" clicks a control of the visible
-// window, "key a" types a key to the focused control, "type Bonjour" types a text
-// there, "compose ê" hands it a character as an input method does.
+// It is driven by the tests' user actions (user_actions.h), on the window named or else
+// the visible one: "click cmdA" clicks a control, "key a" or "key Tab" types a key to the
+// focused control, "type Bonjour" types a text there, "compose ê" hands it a character
+// as an input method does.
 class BookRun final : public WindowEvents {
 public:
     // Asked about every call from start-up on; the error it answers is the call's.
@@ -57,7 +58,7 @@ public:
     ~BookRun() override;
 
     void perform(const QStringList& actions);
-    void perform(const QString& action);
+    void perform(const QString& text);
 
     const Program& program() const { return program_; }
     Program& program() { return program_; }

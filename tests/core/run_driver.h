@@ -4,6 +4,7 @@
 #include "headless_window_system.h"
 #include "runtime/program.h"
 #include "shell/tirelou_book.h"
+#include "user_actions.h"
 
 #include <string>
 #include <string_view>
@@ -17,10 +18,7 @@ struct HeadlessRun {
     Program program{tirelouBook(), system};
 };
 
-// Throws std::invalid_argument for a name that is not one of the seven windows.
-WindowId windowNamed(std::string_view name);
-
-// Delivers one user action, written as the tests' tables write it:
+// Delivers one user action (user_actions.h), its window named, straight to the program:
 // "click frmSplash cmdEntrer", "key frmSplash a" (one ASCII character), "close frmGL".
 void deliver(Program& program, std::string_view event);
 
