@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "error_with_code.h"
+#include "fault_cases.h"
 #include "headless_qtest.h"
 
 #include <QTest>
@@ -29,6 +30,8 @@ class RunTimeErrorTest : public QObject {
 private slots:
     void aFailedCallEndsTheRunWithItsError_data();
     void aFailedCallEndsTheRunWithItsError();
+    void theSharedFaultsEndTheRunHereToo_data();
+    void theSharedFaultsEndTheRunHereToo();
 };
 
 void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError_data()
@@ -136,6 +139,38 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
     const qsizetype callsAtTheEnd = qsizetype(run.system.calls().size());
     deliver(run, {events.isEmpty() ? walkEvents[0] : events.last()});
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
+}
+
+// The table the Qt run and the real program play too (tests/reliability/fault_cases.txt).
+void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+
+    for (const FaultCase& fault : readFaultCases(TIRELOU_FAULT_CASES)) {
+        QStringList actions;
+        for (const std::string& action : fault.actions)
+            actions << toQString(action);
+        QTest::newRow((fault.steps + " → " + fault.call).c_str()) << actions << toQString(fault.call) << fault.code;
+    }
+}
+
+void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, call);
+    QFETCH(int, code);
+
+    HeadlessRun run;
+    run.system.failOn(call.toStdString(), errorWithCode(code));
+    play(run, actions);
+    QVERIFY(run.system.reported());
+    QCOMPARE(run.system.reported()->code, code);
+    QCOMPARE(exitStatusOf(run), 1);
+    // The failing call is the last the program makes: the report and the end follow it.
+    const QStringList calls = callsSince(run, 0);
+    QCOMPARE(calls.mid(calls.size() - 3), (QStringList{call, QString("report %1").arg(code), "end 1"}));
 }
 
 QTEST_APPLESS_MAIN(RunTimeErrorTest)

@@ -5,10 +5,10 @@
 #include "book_run.h"
 
 #include "error_with_code.h"
+#include "fault_cases.h"
 #include "qt/error_report.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 using namespace tirelou;
@@ -125,27 +125,13 @@ void FaultInjection::theRealProcessFaultsEndTheRunHereToo_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("code");
 
-    const QMap<QString, QString> actionOf{
-        {"entrer", "click cmdEntrer"}, {"letter", "click cmdA"}, {"next", "click cmdProchaine"}, {"key", "key a"}};
-    QFile table(QStringLiteral(TIRELOU_FAULT_CASES));
-    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
-    int rows = 0;
-    while (!table.atEnd()) {
-        const QString line = QString::fromUtf8(table.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList columns = line.split(u'|');
-        QVERIFY2(columns.size() == 3, qPrintable("not a fault case: " + line));
+    for (const FaultCase& fault : readFaultCases(TIRELOU_FAULT_CASES)) {
         QStringList actions;
-        for (const QString& word : columns[0].split(u' ', Qt::SkipEmptyParts))
-            if (word != u"none") {
-                QVERIFY2(actionOf.contains(word), qPrintable("no action " + word));
-                actions << actionOf[word];
-            }
-        QTest::newRow(qPrintable(columns[0] + " → " + columns[1])) << actions << columns[1] << columns[2].toInt();
-        ++rows;
+        for (const std::string& action : fault.actions)
+            actions << QString::fromStdString(action);
+        QTest::newRow((fault.steps + " → " + fault.call).c_str())
+            << actions << QString::fromStdString(fault.call) << fault.code;
     }
-    QVERIFY2(rows > 0, "no fault cases");
 }
 
 void FaultInjection::theRealProcessFaultsEndTheRunHereToo()
