@@ -144,16 +144,7 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
 // The table the Qt run and the real program play too (tests/reliability/fault_cases.txt).
 void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo_data()
 {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<int>("code");
-
-    for (const FaultCase& fault : readFaultCases(TIRELOU_FAULT_CASES)) {
-        QStringList actions;
-        for (const std::string& action : fault.actions)
-            actions << toQString(action);
-        QTest::newRow((fault.steps + " → " + fault.call).c_str()) << actions << toQString(fault.call) << fault.code;
-    }
+    addFaultCaseRows();
 }
 
 void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo()

@@ -121,17 +121,7 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
 // The table faults_real_windows.sh plays on a real X server, played here in the process.
 void FaultInjection::theRealProcessFaultsEndTheRunHereToo_data()
 {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<int>("code");
-
-    for (const FaultCase& fault : readFaultCases(TIRELOU_FAULT_CASES)) {
-        QStringList actions;
-        for (const std::string& action : fault.actions)
-            actions << QString::fromStdString(action);
-        QTest::newRow((fault.steps + " → " + fault.call).c_str())
-            << actions << QString::fromStdString(fault.call) << fault.code;
-    }
+    addFaultCaseRows();
 }
 
 void FaultInjection::theRealProcessFaultsEndTheRunHereToo()

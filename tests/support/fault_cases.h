@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+#include <QTest>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,7 +13,7 @@
 
 namespace tirelou::testing {
 
-// One fault of the shared table (tests/reliability/fault_cases.txt): what the user does
+// One fault of the shared table (tests/reliability/fault_cases.txt, its path TIRELOU_FAULT_CASES): what the user does
 // up to the failing call, as user actions (user_actions.h) with their windows named,
 // the call as the tests word it, and the code it fails with.
 struct FaultCase {
@@ -54,6 +57,21 @@ inline std::vector<FaultCase> readFaultCases(const std::string& path)
     if (cases.empty())
         throw std::runtime_error("no fault cases in " + path);
     return cases;
+}
+
+// The table as a QtTest data table: columns "actions" (QStringList), "call" and "code".
+inline void addFaultCaseRows()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    for (const FaultCase& fault : readFaultCases(TIRELOU_FAULT_CASES)) {
+        QStringList actions;
+        for (const std::string& action : fault.actions)
+            actions << QString::fromStdString(action);
+        QTest::newRow((fault.steps + " → " + fault.call).c_str())
+            << actions << QString::fromStdString(fault.call) << fault.code;
+    }
 }
 
 } // namespace tirelou::testing
