@@ -68,6 +68,13 @@ suite() {
   return "$suite_status"
 }
 
+# tally: both suites' results in one closing line, "N passed, N failed".
+tally() {
+  cat build/logs/test.log build-sanitize/logs/test.log 2>/dev/null | awk '
+    / tests failed out of / { for (i = 1; i <= NF; i++) if ($i == "failed") { failed += $(i - 2); total += $NF } }
+    END { printf "Tests: %d passed, %d failed\n", total - failed, failed }'
+}
+
 no_display() {
   [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]
 }
@@ -92,8 +99,10 @@ case "${1:-}" in
     scripts/install-deps run tests benchmarks package
     # Both suites run and report, whichever fails.
     failed=
+    rm -f build/logs/test.log build-sanitize/logs/test.log
     suite release || failed="${failed} Release"
     suite sanitize || failed="${failed} sanitized"
+    tally
     if [ -n "$failed" ]; then
       echo "Failed suites:${failed} (the logs named above say why)." >&2
       exit 1
