@@ -29,6 +29,12 @@ start_session() {
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
   [ -s "$session_dir/display" ] || { echo "Xvfb did not start: $(cat "$session_dir/xvfb.log")" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$session_dir/display")"
+  # xdotool's keys come from the server's test keyboard; on its first key the server
+  # hands the core keyboard over to that device and announces a new keyboard map, on
+  # which openbox drops and re-takes all its key grabs: a shortcut typed meanwhile
+  # (alt+F4) reaches the window instead. One key before openbox starts makes the
+  # handover happen here, with no window manager to disturb.
+  xdotool key Shift_L
   # $openbox_config, if set, is the window manager's configuration file.
   openbox --sm-disable ${openbox_config:+--config-file "$openbox_config"} >"$session_dir/openbox.log" 2>&1 &
   session_pids+=($!)
@@ -93,12 +99,12 @@ click_at() {
 }
 
 # Waits up to five seconds (or $2) for a process started by this shell to end, and sets
-# exit_status to its status ("still running" if it did not end). Not in a subshell:
-# only the shell that started a process can collect its status.
+# exit_status to its status ("still running after 5 s" if it did not end). Not in a
+# subshell: only the shell that started a process can collect its status.
 wait_exit() {
   local pid=$1 seconds=${2:-5}
   for _ in $(seq $((seconds * 20))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit_status="still running"; return; fi
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit_status="still running after $seconds s"; return; fi
   exit_status=0
   wait "$pid" || exit_status=$?
   # Collected, its id may soon be another process's: stop_session must not kill that one.
