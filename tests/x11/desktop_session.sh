@@ -21,9 +21,12 @@ start_session() {
   # go and look for one.
   session_dir=$(mktemp -d)
   export XDG_RUNTIME_DIR=$session_dir DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
-  # -displayfd: the server takes a free display itself. -noreset: without it, the
-  # server resets each time its last client leaves, as the readiness probes below
-  # do, and drops a client that connects meanwhile (openbox, now and then).
+  # -displayfd: the server takes a free display itself, the first number whose
+  # abstract socket no server on this network holds, in any root; clients try that
+  # socket before /tmp/.X11-unix, so they always reach this server. -noreset:
+  # without it, the server resets each time its last client leaves, as the
+  # readiness probes below do, and drops a client that connects meanwhile (openbox,
+  # now and then).
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=($!)
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
