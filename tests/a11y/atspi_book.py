@@ -9,11 +9,12 @@ event that makes a screen reader say its word, and ends with "Quitter".
 """
 import os
 import subprocess
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+from failure import Failure, check, run
 
 WAIT = 20  # seconds: the longest any step may take before it counts as failed
 
@@ -50,15 +51,6 @@ WINDOWS = {
     "frmBye": ("frame", "Au Revoir!", [("text", "Message de fin"), ("push button", "Quitter")]),
 }
 BUS = "Un autobus scolaire jaune aux fenêtres bleues, avec ses feux rouges et son panneau d'arrêt"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def wait_for(what, probe, seconds=WAIT):
@@ -235,8 +227,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -17,11 +17,9 @@ import tempfile
 import threading
 import time
 
+from failure import Failure, run
+
 WAIT = 30  # seconds: the longest Orca may take to say one step
-
-
-class Failure(Exception):
-    pass
 
 
 class Orca:
@@ -141,8 +139,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)
