@@ -66,12 +66,7 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
 void QtWindow::build()
 {
     const QSize clientSize(pixels(description_.clientWidth), pixels(description_.clientHeight));
-    client_ = new Container(this);
-    if (description_.backColor) {
-        QPalette palette = client_->palette();
-        palette.setColor(QPalette::Window, toQColor(*description_.backColor));
-        client_->setPalette(palette);
-    }
+    client_ = new Container(this, description_.backColor);
     const int frame = drawsOwnFrame() ? ownFrameWidth : 0;
     client_->setGeometry(frame, frame, clientSize.width(), clientSize.height());
     const QSize windowSize = clientSize + QSize(2 * frame, 2 * frame);

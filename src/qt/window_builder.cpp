@@ -89,9 +89,8 @@ QWidget* makeTextBox(const Control& control, QWidget* container)
 
 QWidget* makeFrame(const Control& control, QWidget* container)
 {
-    auto* frame = new Container(container);
+    auto* frame = new Container(container, control.backColor);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setColour(frame, QPalette::Window, control.backColor);
     return frame;
 }
 
