@@ -140,9 +140,10 @@ QWidget* build(const Control& control, QWidget* container)
     widget->setGeometry(pixelRect(control.left, control.top, control.width, control.height));
     widget->setFocusPolicy(canTakeFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
     describe(control, widget);
-    if (auto* picture = dynamic_cast<PictureControl*>(widget); picture && !picture->stretch() && !picture->image().isNull())
+    // Last, as they size themselves: over the control's geometry, and in its font.
+    if (auto* picture = qobject_cast<PictureControl*>(widget); picture && !picture->stretch() && !picture->image().isNull())
         picture->resize(picture->image().size());
-    if (auto* label = dynamic_cast<LabelControl*>(widget))
+    if (auto* label = qobject_cast<LabelControl*>(widget))
         label->setCaption(toQString(control.caption));
     widget->setVisible(control.visible);
     return widget;
