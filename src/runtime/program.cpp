@@ -34,6 +34,7 @@ void Program::dispatch(Handler&& handler)
     } catch (const EndRequested&) {
         finish(0);
     } catch (const RunTimeError& error) {
+        // Ended before the report, which may wait for the user: no event answered meanwhile.
         ended_ = true;
         system_.report(error);
         finish(1);
