@@ -64,6 +64,8 @@ constexpr Form panelFirstForm{.name = "frmPanelFirst", .caption = "Cadre",
 
 // What the program answers a keyPress.
 enum class Answer { PassOn, Keep, UnloadWindow };
+// The answers as the tables' int column holds them.
+constexpr int pass = int(Answer::PassOn), keep = int(Answer::Keep), unload = int(Answer::UnloadWindow);
 
 QString focusName()
 {
@@ -146,7 +148,6 @@ void FocusKeysTest::keysReachThePreviewThenTheControl_data()
     QTest::addColumn<QString>("word"); // txtWord's text after the key
     QTest::addColumn<int>("cursor");   // and its cursor
 
-    const int pass = int(Answer::PassOn), keep = int(Answer::Keep), unload = int(Answer::UnloadWindow);
     const QStringList none;
     const QStringList go{"frmAF cmdGo"};
     QTest::newRow("preview: a letter reaches keyPress before the text box")
@@ -218,7 +219,6 @@ void FocusKeysTest::composedCharactersReachThePreviewThenTheControl_data()
     QTest::addColumn<QStringList>("keyPresses"); // each: the character, '|', txtWord's text at that moment
     QTest::addColumn<QString>("word");
 
-    const int pass = int(Answer::PassOn), keep = int(Answer::Keep), unload = int(Answer::UnloadWindow);
     QTest::newRow("preview: a dead key's ê reaches keyPress before the text box")
         << &withPreview << "" << "ê" << pass << QStringList{"ê|mot"} << "êmot";
     QTest::newRow("preview: a composed character the window keeps leaves the text box unchanged")
