@@ -40,7 +40,11 @@ look_with() {
 }
 
 plain=$(look_with)
-[ "$plain" != unsettled ] && [ "$plain" != "no splash" ] || fail "without arguments: $plain"
+# A look of its own and a clean end, so that the same fault with every argument set
+# does not pass for sameness.
+case $plain in
+  *unsettled* | "no splash" | *"ended with status"*) fail "without arguments: $plain" ;;
+esac
 argument_sets=(
   "-stylesheet $sheet"
   "-style windows"
