@@ -58,10 +58,13 @@ std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::strin
 // A property set on a control: the built control of that name, of the kind that has the property.
 template <typename Widget, typename Apply>
 Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::string_view operation,
-                                   const std::string& value, Apply&& apply)
+                                   std::string_view value, Apply&& apply)
 {
-    if (auto failure = injected(id, operation, std::string(name) + ' ' + value))
-        return answer(failure);
+    // The detail is written only for a fault test: a letter click pays nothing for the seam.
+    if (injector_) {
+        if (auto failure = injector_(id, operation, std::string(name).append(1, ' ').append(value)))
+            return answer(failure);
+    }
     QtWindow* target = window(id);
     QWidget* widget = target ? target->control(name) : nullptr;
     if (!widget)
@@ -175,7 +178,7 @@ Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visib
 
 Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_view text)
 {
-    return setProperty<QLineEdit>(id, name, "setText", std::string(text), [this, id, text](QLineEdit& box) {
+    return setProperty<QLineEdit>(id, name, "setText", text, [this, id, text](QLineEdit& box) {
         box.setText(toQString(text));
         window(id)->announce(box.text());
     });
@@ -183,7 +186,7 @@ Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_v
 
 Status QtWindowSystem::setCaption(WindowId id, std::string_view name, std::string_view caption)
 {
-    return setProperty<LabelControl>(id, name, "setCaption", std::string(caption),
+    return setProperty<LabelControl>(id, name, "setCaption", caption,
                                      [caption](LabelControl& label) { label.setCaption(toQString(caption)); });
 }
 

@@ -62,7 +62,7 @@ private:
     template <typename Act>
     Status onLoaded(WindowId window, std::string_view operation, Act&& act);
     template <typename Widget, typename Apply>
-    Status setProperty(WindowId window, std::string_view name, std::string_view operation, const std::string& value,
+    Status setProperty(WindowId window, std::string_view name, std::string_view operation, std::string_view value,
                        Apply&& apply);
     void retire(WindowId window);
 
