@@ -64,7 +64,10 @@ DISPLAY=$x_display xdotool search --class tirelou >/dev/null || fail "XWayland: 
 # area is the 498 × 289 splash and that border.
 read -r x0 y0 x1 y1 < <(sed -n 2p <<<"$views")
 echo "XWayland: the splash's opaque area on the screen is ($x0, $y0) to ($x1, $y1)"
-[ $((x1 - x0)) -le 500 ] && [ $((y1 - y0)) -le 291 ] || fail "XWayland: the splash has a title bar or a frame"
+width=$((x1 - x0)) height=$((y1 - y0))
+[ "$width" -le 500 ] && [ "$height" -le 291 ] || fail "XWayland: the splash has a title bar or a frame"
+# No smaller than the splash itself, with or without that border.
+[ "$width" -ge 498 ] && [ "$height" -ge 289 ] || fail "XWayland: the splash is $width × $height, smaller than 498 × 289"
 [ $((x0 + x1 - 1024)) -ge -1 ] && [ $((x0 + x1 - 1024)) -le 1 ] || fail "XWayland: the splash is not centred across"
 [ $((y0 + y1 - 768)) -ge -1 ] && [ $((y0 + y1 - 768)) -le 1 ] || fail "XWayland: the splash is not centred down"
 echo "ok: XWayland: the splash centred, without a title bar"
