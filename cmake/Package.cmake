@@ -28,7 +28,7 @@ An alphabet picture book for young children, in French.")
 # French catalogue (src/qt/toolkit_texts.cpp), and Qt on Wayland for a session without
 # XWayland (src/qt/display.cpp).
 include(${PROJECT_SOURCE_DIR}/cmake/CsvTable.cmake)
-read_csv_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table IDS FONTS LOOK_ALIKES PACKAGES)
+read_csv_table(${PROJECT_SOURCE_DIR}/src/book/fonts.csv font_table IDS FONTS LOOK_ALIKES FILES PACKAGES)
 set(font_packages ${font_table_PACKAGES})
 list(REMOVE_DUPLICATES font_packages)
 list(JOIN font_packages ", " font_packages)

@@ -3,6 +3,7 @@
 
 #include "conversions.h"
 #include "display.h"
+#include "font_configuration.h"
 #include "fonts.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
@@ -38,6 +39,7 @@ int run(const Book& book, int argc, char** argv)
         return 1;
     }
     useOnlyTheDesktopsSessionBus();
+    useOnlyTheBooksFonts(book.fonts);
     // The book takes no command line: Qt gets the program's name and the platform chosen
     // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
     // or reads a file.

@@ -25,6 +25,7 @@ struct Font {
 struct FontSubstitute {
     std::string_view name;
     std::string_view lookAlike;
+    std::string_view file; // of the look-alike's face the windows draw
 };
 
 // A font size in points as held: ten-thousandths of a point.

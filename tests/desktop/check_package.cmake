@@ -35,7 +35,7 @@ string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
 set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland)
 # The package of each look-alike is the one that owns the file fontconfig finds for it.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CsvTable.cmake)
-read_csv_table(${FONTS_SOURCE} fonts IDS FONTS LOOK_ALIKES PACKAGES)
+read_csv_table(${FONTS_SOURCE} fonts IDS FONTS LOOK_ALIKES FILES PACKAGES)
 if(NOT fonts_LOOK_ALIKES)
   message(FATAL_ERROR "no font look-alikes found in ${FONTS_SOURCE}")
 endif()

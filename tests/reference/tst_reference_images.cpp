@@ -8,6 +8,7 @@
 #include "font_files.h"
 #include "image_difference.h"
 
+#include "qt/font_configuration.h"
 #include "qt/platform.h"
 #include "shell/tirelou_book.h"
 
@@ -92,6 +93,10 @@ QString controlsAt(QWidget* client, const QImage& difference, qreal ratio)
 
 class tst_reference_images : public QObject {
     Q_OBJECT
+
+public:
+    // Before the application object, as the program does: drawn with the fonts it knows.
+    static void initMain() { tirelou::qt::useOnlyTheBooksFonts(tirelou::tirelouBook().fonts); }
 
 private slots:
     void initTestCase();

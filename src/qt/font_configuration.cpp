@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "font_configuration.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace tirelou::qt {
+namespace {
+
+// The system's whole configuration (its rules, conf.d, the user's and the
+// administrator's files, the caches) with its folders replaced by the look-alikes'
+// own, where only their files are taken: the cache of each folder is the one
+// fc-cache wrote for the system.
+std::string configurationOf(const std::set<std::string>& files)
+{
+    std::set<std::string> folders;
+    for (const std::string& file : files)
+        folders.insert(std::filesystem::path(file).parent_path().string());
+    std::string xml = "<fontconfig><include>fonts.conf</include><reset-dirs/>";
+    for (const std::string& folder : folders)
+        xml += "<dir>" + folder + "</dir>";
+    xml += "<selectfont><acceptfont>";
+    for (const std::string& file : files)
+        xml += "<glob>" + file + "</glob>";
+    return xml + "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+}
+
+bool holdsEvery(FcConfig* configuration, const std::set<std::string>& files)
+{
+    std::set<std::string> held;
+    if (const FcFontSet* fonts = FcConfigGetFonts(configuration, FcSetSystem))
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                held.insert(reinterpret_cast<const char*>(file));
+        }
+    return std::ranges::includes(held, files);
+}
+
+} // namespace
+
+void useOnlyTheBooksFonts(std::span<const FontSubstitute> fonts)
+{
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+        if (std::getenv(variable))
+            return;
+    std::set<std::string> files;
+    for (const FontSubstitute& font : fonts)
+        files.emplace(font.file);
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configuration(FcConfigCreate(), FcConfigDestroy);
+    const std::string xml = configurationOf(files);
+    if (configuration
+        && FcConfigParseAndLoadFromMemory(configuration.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue)
+        && FcConfigBuildFonts(configuration.get()) && holdsEvery(configuration.get(), files))
+        FcConfigSetCurrent(configuration.get());
+}
+
+} // namespace tirelou::qt

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The book's font configuration, through font_configuration_probe: the families Qt
+// finds are the look-alikes alone, unless the user points fontconfig elsewhere or
+// the configuration cannot hold every file, when they are the desktop's. Programs
+// the book starts always see the desktop's.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList looksAlike{"Comic Neue", "Lato", "League Spartan", "Liberation Sans", "Roboto Slab"};
+// Qt's own names for the generic families, which it lists whatever fontconfig holds.
+const QStringList generic{"Monospace", "Sans Serif", "Serif"};
+// Of the desktop's fonts: fonts-dejavu-core, which the tests install.
+const QString desktopFont = QStringLiteral("DejaVu Sans");
+
+} // namespace
+
+class tst_font_configuration : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fontsFound_data();
+    void fontsFound();
+
+private:
+    QTemporaryDir scratch_;
+};
+
+void tst_font_configuration::initTestCase()
+{
+    QVERIFY(scratch_.isValid());
+    QFile notAFont(scratch_.filePath(QStringLiteral("fonts/NotAFont-Regular.ttf")));
+    QVERIFY(QDir(scratch_.path()).mkpath(QStringLiteral("fonts")));
+    QVERIFY(notAFont.open(QIODevice::WriteOnly));
+    QVERIFY(notAFont.write("not a font\n") > 0);
+}
+
+void tst_font_configuration::fontsFound_data()
+{
+    QTest::addColumn<QString>("variable"); // NAME=value set for the probe, or none
+    QTest::addColumn<QString>("extraFile");
+    QTest::addColumn<bool>("booksFontsOnly");
+    QTest::newRow("the book's files") << QString() << QString() << true;
+    QTest::newRow("FONTCONFIG_FILE set") << "FONTCONFIG_FILE=/etc/fonts/fonts.conf" << QString() << false;
+    QTest::newRow("FONTCONFIG_PATH set") << "FONTCONFIG_PATH=/etc/fonts" << QString() << false;
+    QTest::newRow("FONTCONFIG_SYSROOT set") << "FONTCONFIG_SYSROOT=/" << QString() << false;
+    QTest::newRow("a file missing") << QString() << "/usr/share/fonts/truetype/missing/Missing-Regular.ttf" << false;
+    QTest::newRow("a file that is no font") << QString() << "fonts/NotAFont-Regular.ttf" << false;
+}
+
+void tst_font_configuration::fontsFound()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, extraFile);
+    QFETCH(bool, booksFontsOnly);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+        environment.remove(QLatin1String(name));
+    if (!variable.isEmpty())
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A folder without a system cache gets one in the user's: here, the test's own.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch_.filePath(QStringLiteral("cache")));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(FONT_CONFIGURATION_PROBE),
+                extraFile.isEmpty() ? QStringList() : QStringList{extraFile.startsWith(u'/') ? extraFile : scratch_.filePath(extraFile)});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+
+    QStringList families;
+    QString child;
+    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u"family: "))
+            families.append(line.mid(8));
+        else if (line.startsWith(u"child: "))
+            child = line.mid(7);
+    }
+    if (booksFontsOnly) {
+        QStringList expected = looksAlike + generic;
+        expected.sort();
+        families.sort();
+        QCOMPARE(families, expected);
+    } else {
+        for (const QString& family : looksAlike + QStringList{desktopFont})
+            QVERIFY2(families.contains(family), qPrintable(family + " is not among " + families.join(", ")));
+    }
+    QCOMPARE(child, desktopFont);
+}
+
+QTEST_APPLESS_MAIN(tst_font_configuration)
+#include "tst_font_configuration.moc"
