@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "atspi_guard.h"
 #include "container.h"
 #include "picture_control.h"
 #include "qt_window.h"
@@ -165,7 +166,7 @@ QAccessibleInterface* bookAccessibility(const QString& className, QObject* objec
 
 void installAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(bookAccessibility), true);
+    static const bool installed = (QAccessible::installFactory(bookAccessibility), guardAccessibilityBus(), true);
     Q_UNUSED(installed);
 }
 

@@ -5,7 +5,9 @@ Run inside a desktop session with its own session bus (see atspi_book.sh):
 atspi_book.py path/to/tirelou. Reads the tree of each window (roles, French names,
 descriptions, reading order), presses every button through its Press action only,
 checks that the hidden windows offer nothing and that a pressed letter raises the
-event that makes a screen reader say its word, and ends with "Quitter".
+event that makes a screen reader say its word, and ends with "Quitter". Before and
+after each page change it reads every property of every object over raw D-Bus
+(bus_sweep.py), as inspection tools do.
 """
 import os
 import subprocess
@@ -14,6 +16,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import bus_sweep
 from failure import Failure, check, run
 
 WAIT = 20  # seconds: the longest any step may take before it counts as failed
@@ -84,6 +87,14 @@ class Book:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.app = wait_for("the application Tirelou on the accessibility bus", self._application)
+        bus = bus_sweep.accessibility_bus()
+        self.sweeper = bus_sweep.Sweep(bus, bus_sweep.name_of_process(bus, self.process.pid),
+                                       lambda: self.process.poll() is None)
+
+    def sweep(self, when):
+        objects, reads = self.sweeper.read_all()
+        print(f"ok: {when}, GetAll and Get of every property of {objects} objects ({reads} calls) answered,"
+              " malformed calls refused")
 
     def _record(self, event):
         try:
@@ -187,9 +198,11 @@ def main(program):
             ("window:activate", "dialog", "Tirelou", 0), ("focus:", "push button", "Visionner l'alphabet", 0),
         } <= set(book.events))
         print("ok: the splash is activated by its name Tirelou, its button focused")
+        book.sweep("on the splash")
 
         press(control(splash, "push button", "Visionner l'alphabet"))
         book.wait_showing("A-F")
+        book.sweep("on A-F")
         page = read_window(book, "frmAF")
         mot = control(page, "text", "Mot")
         focus_events = len([e for e in book.events if e[0] == "focus:"])
@@ -203,6 +216,7 @@ def main(program):
 
         press(control(page, "push button", "Prochaine page"))
         book.wait_showing("G-L")
+        book.sweep("on G-L, the splash and A-F hidden")
         hidden_windows_offer_nothing(book, "Tirelou", "Visionner l'alphabet")
         hidden_windows_offer_nothing(book, "A-F", "Lettre B")
         check(book.showing() == ["G-L"], f"after actions on hidden windows, showing: {book.showing()}")
@@ -213,6 +227,7 @@ def main(program):
                                    ("frmSX", "Y-Z", "Prochaine page"), ("frmYZ", "Au Revoir!", "Prochaine Page")]:
             press(control(read_window(book, key), "push button", button))
             book.wait_showing(title)
+            book.sweep(f"on {title}")
         farewell = read_window(book, "frmBye")
         check(text_of(control(farewell, "text", "Message de fin")) == "La Fin!", "the farewell does not read La Fin!")
         press(control(farewell, "push button", "Quitter"))

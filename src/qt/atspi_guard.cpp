@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "atspi_guard.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace tirelou::qt {
+namespace {
+
+// Where Qt's bridge connects and serves every accessible object.
+const QString busName = QStringLiteral("a11y");
+const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// What an interface declares: each method's input signature, and its properties.
+struct Declaration {
+    QHash<QString, QString> methods;
+    QStringList properties;
+};
+
+// Qt's bridge reads a call's arguments by position without checking how many came:
+// a property call with fewer than two (GetAll has one) or a method without its
+// arguments reads past the message's argument list, and the book dies. Only calls
+// that carry what their object declares reach it.
+class Guard final : public QDBusVirtualObject {
+public:
+    explicit Guard(QDBusVirtualObject& bridge) : QDBusVirtualObject(&bridge), bridge_(bridge) {}
+
+    QString introspect(const QString& path) const override { return bridge_.introspect(path); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.interface() == properties)
+            return handleProperties(message, connection);
+        const QHash<QString, QString>& methods = declaration(message.path(), message.interface()).methods;
+        const auto declared = methods.constFind(message.member());
+        if (declared != methods.constEnd() && *declared != message.signature())
+            return refuse(message, connection);
+        return bridge_.handleMessage(message, connection);
+    }
+
+private:
+    bool handleProperties(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        static const QHash<QString, QString> signatures{
+            {QStringLiteral("Get"), QStringLiteral("ss")},
+            {QStringLiteral("Set"), QStringLiteral("ssv")},
+            {QStringLiteral("GetAll"), QStringLiteral("s")},
+        };
+        if (signatures.value(message.member()) != message.signature())
+            return refuse(message, connection);
+        if (message.member() != QLatin1String("GetAll"))
+            return bridge_.handleMessage(message, connection);
+        connection.send(message.createReply(QVariant::fromValue(all(message, connection))));
+        return true;
+    }
+
+    // Each declared property read with Get from the book itself: Qt D-Bus hands a call
+    // to the book's own name straight to the object and keeps the reply for the caller.
+    QVariantMap all(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const QString interface = message.arguments().constFirst().toString();
+        QVariantMap values;
+        for (const QString& name : declaration(message.path(), interface).properties) {
+            QDBusMessage get = QDBusMessage::createMethodCall(connection.baseService(), message.path(), properties,
+                                                              QStringLiteral("Get"));
+            get << interface << name;
+            const QDBusMessage answer = connection.call(get);
+            if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
+                values.insert(name, answer.arguments().constFirst().value<QDBusVariant>().variant());
+        }
+        return values;
+    }
+
+    static bool refuse(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
+                                                 QStringLiteral("%1.%2 does not take (%3)")
+                                                     .arg(message.interface(), message.member(), message.signature())));
+        return true;
+    }
+
+    // Qt declares the same interface alike on every object: read once, from the
+    // first object that has it. An interface the object lacks declares nothing.
+    const Declaration& declaration(const QString& path, const QString& interface)
+    {
+        static const Declaration none;
+        if (!declarations_.contains(interface))
+            learn(bridge_.introspect(path));
+        const auto found = declarations_.constFind(interface);
+        return found == declarations_.constEnd() ? none : *found;
+    }
+
+    // The interfaces of one object that are not known yet. By name, not by
+    // reference: the tables grow as they are read.
+    void learn(const QString& introspection)
+    {
+        QXmlStreamReader xml(QStringLiteral("<node>") + introspection + QStringLiteral("</node>"));
+        QString interface;
+        QString method;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto attribute = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+            if (xml.name() == QLatin1String("interface")) {
+                interface = declarations_.contains(attribute("name")) ? QString() : attribute("name");
+                method.clear();
+                if (!interface.isEmpty())
+                    declarations_[interface];
+            } else if (interface.isEmpty()) {
+                continue;
+            } else if (xml.name() == QLatin1String("method")) {
+                method = attribute("name");
+                declarations_[interface].methods[method];
+            } else if (xml.name() == QLatin1String("signal")) {
+                method.clear();
+            } else if (!method.isEmpty() && xml.name() == QLatin1String("arg")
+                       && attribute("direction") != QLatin1String("out")) {
+                declarations_[interface].methods[method] += attribute("type");
+            } else if (xml.name() == QLatin1String("property")) {
+                declarations_[interface].properties.append(attribute("name"));
+            }
+        }
+    }
+
+    QDBusVirtualObject& bridge_;
+    QHash<QString, Declaration> declarations_;
+};
+
+// Puts the guard between the bus and the bridge, once the bridge has registered.
+void guard()
+{
+    QDBusConnection bus(busName);
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(objectsPath));
+    if (!bus.isConnected() || !bridge || dynamic_cast<Guard*>(bridge))
+        return;
+    bus.unregisterObject(objectsPath);
+    bus.registerVirtualObject(objectsPath, new Guard(*bridge), QDBusConnection::SubPath);
+}
+
+// The bridge turns active, then registers its objects in the same call: the guard
+// follows once that call is over.
+class BridgeWatch final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QTimer::singleShot(0, guard);
+    }
+};
+
+} // namespace
+
+void guardAccessibilityBus()
+{
+    static BridgeWatch watch;
+    static const bool installed = (QAccessible::installActivationObserver(&watch), QTimer::singleShot(0, guard), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace tirelou::qt
