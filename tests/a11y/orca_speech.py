@@ -6,7 +6,9 @@ Run inside a desktop session with its own session bus (see orca_speech.sh):
 orca_speech.py path/to/tirelou. Orca needs no sound device: its debug output, which
 records every "SPEECH OUTPUT", is read on a pseudo-terminal, where Python writes it
 line by line, so that each key is sent once the speech for the one before it is out.
-Prints what Orca said for each step.
+Orca speaks through a speech server of the test's own, which plays to ALSA's null
+device: without a sound device, a synthesizer (espeak-ng, as on any desktop) fails
+to open one and speech-dispatcher stops answering, and Orca with it. Prints what Orca said for each step.
 """
 import os
 import pty
@@ -22,16 +24,64 @@ from failure import Failure, run
 WAIT = 30  # seconds: the longest Orca may take to say one step
 
 
-class Orca:
+SKIPPED = 77  # a screen reader of the user's own is running: Orca would not start beside it
+
+
+class Skip(Exception):
+    pass
+
+
+def home_environment(home):
+    """A home of its own: Orca and its speech server start from their defaults and
+    write there. Their own words in English whatever the machine's language, so that
+    they can be awaited."""
+    return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                LC_ALL="C.UTF-8")
+
+
+class SpeechServer:
+    """speech-dispatcher in the foreground, ended with the test, with the machine's
+    synthesizers: their sound goes to ALSA's null device."""
+
     def __init__(self, home):
+        config = os.path.join(home, "speechd")
+        os.makedirs(config)
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n')
+        self.socket = os.path.join(home, "speechd.sock")
+        self.process = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+             "--communication-method", "unix_socket", "--socket-path", self.socket, "--log-dir", config],
+            env=home_environment(home), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + WAIT
+        while not os.path.exists(self.socket):
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise Failure(f"speech-dispatcher did not open {self.socket} (status {self.process.poll()})")
+            time.sleep(0.02)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def other_orcas(own):
+    running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return [int(pid) for pid in running.stdout.split() if int(pid) != own]
+
+
+class Orca:
+    def __init__(self, home, speech):
         self.spoken = []
         self.output = []  # every line Orca wrote, its own messages among them
         self.changed = threading.Condition()
         master, slave = pty.openpty()
-        # A home of its own: Orca starts from its defaults and writes its settings there.
-        # Its own words in English whatever the machine's language, so that they can be awaited.
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"), LC_ALL="C.UTF-8")
+        env = dict(home_environment(home), SPEECHD_ADDRESS=f"unix_socket:{speech.socket}")
         self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], env=env, stdin=subprocess.DEVNULL,
                                         stdout=slave, stderr=subprocess.DEVNULL)
         os.close(slave)
@@ -70,12 +120,19 @@ class Orca:
                 if _in_order(said, phrases):
                     return said
                 left = deadline - time.monotonic()
-                if self.process.poll() is not None:
-                    raise Failure(f"Orca ended (status {self.process.returncode}) before it said {list(phrases)};"
-                                  f" its last words: {self.output[-5:]}")
-                if left <= 0:
-                    raise Failure(f"Orca did not say {list(phrases)} within {WAIT} s; it said {said}")
+                if self.process.poll() is not None or left <= 0:
+                    self._give_up(said, phrases)
                 self.changed.wait(min(left, 0.5))
+
+    # Another Orca of the user's keeps this one from starting, or replaces it.
+    def _give_up(self, said, phrases):
+        others = other_orcas(self.process.pid)
+        if others:
+            raise Skip(f"another Orca of this user (pid {others}) runs beside the test's, which only one may")
+        if self.process.poll() is not None:
+            raise Failure(f"Orca ended (status {self.process.returncode}) before it said {list(phrases)};"
+                          f" its last words: {self.output[-5:]}")
+        raise Failure(f"Orca did not say {list(phrases)} within {WAIT} s; it said {said}")
 
     # What it said is read already: Orca need not shut down in good order, which
     # can take it seconds.
@@ -109,18 +166,14 @@ STEPS = [
 ]
 
 
-SKIPPED = 77  # a screen reader of the user's own is running: Orca would not start beside it
-
-
 def main(program):
-    running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    if running.stdout.strip():
-        print(f"SKIP: Orca is running already (pid {running.stdout.split()}), and it runs once per user")
-        sys.exit(SKIPPED)
+    if other_orcas(os.getpid()):
+        skip(f"Orca is running already (pid {other_orcas(os.getpid())}), and it runs once per user")
     with tempfile.TemporaryDirectory() as home:
-        orca = Orca(home)
-        book = None
+        speech = SpeechServer(home)
+        orca = book = None
         try:
+            orca = Orca(home, speech)
             orca.wait_for(0, "Screen reader on")
             for step, keys, phrases in STEPS:
                 since = orca.mark()
@@ -131,11 +184,20 @@ def main(program):
                     book = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 said = orca.wait_for(since, *phrases)
                 print(f"{step}: " + " | ".join(said))
+        except Skip as reason:
+            skip(reason)
         finally:
             if book and book.poll() is None:
                 book.terminate()
                 book.wait(10)
-            orca.stop()
+            if orca:
+                orca.stop()
+            speech.stop()
+
+
+def skip(reason):
+    print(f"SKIP: {reason}")
+    sys.exit(SKIPPED)
 
 
 if __name__ == "__main__":

@@ -9,9 +9,13 @@ here=$(dirname "$0")
 source "$here/../x11/desktop_session.sh"
 start_session
 # Orca refuses to start while another Orca of the same user runs, on any display:
-# the runs of this test, from any build tree, take turns.
+# the runs of this test, from any build tree, take turns, and a turn that does not
+# come is a skip, as another Orca is.
 lock=${TMPDIR:-/tmp}/tirelou-orca-$(id -u).lock
 status=0
 flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program" || status=$?
-[ "$status" -ne 75 ] || fail "another run of this test held $lock for 120 s"
+if [ "$status" -eq 75 ]; then
+  echo "SKIP: other runs of this test held $lock for 120 s"
+  exit 77
+fi
 exit "$status"

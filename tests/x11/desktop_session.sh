@@ -11,7 +11,29 @@ stop_session() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  stop_leftovers
   [ -z "$session_dir" ] || rm -rf "$session_dir"
+}
+
+# What the session started and left behind once its parent went (a bus launcher, a
+# speech server and its modules, re-parented to PID 1) still carries the session's
+# runtime folder in its environment: ended by its id, gently first.
+session_leftovers() {
+  local environ pid
+  [ -n "$session_dir" ] || return 0
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/} pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    if grep -qzxF "XDG_RUNTIME_DIR=$session_dir" "$environ" 2>/dev/null; then echo "$pid"; fi
+  done
+}
+stop_leftovers() {
+  local left
+  left=$(session_leftovers)
+  [ -n "$left" ] || return 0
+  kill $left 2>/dev/null || true
+  for _ in $(seq 40); do left=$(session_leftovers); [ -n "$left" ] || return 0; sleep 0.05; done
+  kill -KILL $left 2>/dev/null || true
 }
 trap stop_session EXIT
 
