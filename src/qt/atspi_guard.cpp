@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "atspi_guard.h"
 
+#include "atspi_answers.h"
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -18,11 +21,28 @@ const QString busName = QStringLiteral("a11y");
 const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
-// What an interface declares: each method's input signature, and its properties.
+// What a method takes and gives, as D-Bus signatures.
+struct Signatures {
+    QString in;
+    QString out;
+};
+
+// What an interface declares: its methods, and its properties.
 struct Declaration {
-    QHash<QString, QString> methods;
+    QHash<QString, Signatures> methods;
     QStringList properties;
 };
+
+// The object a call is for: the application at the root, the others by their ids.
+QAccessibleInterface* target(const QString& path)
+{
+    const QString id = path.section(u'/', 5);
+    if (id == u"root")
+        return QAccessible::queryAccessibleInterface(qApp);
+    bool number = false;
+    const QAccessible::Id found = id.toUInt(&number);
+    return number ? QAccessible::accessibleInterface(found) : nullptr;
+}
 
 // Qt's bridge reads a call's arguments by position without checking how many came:
 // a property call with fewer than two (GetAll has one) or a method without its
@@ -38,10 +58,15 @@ public:
     {
         if (message.interface() == properties)
             return handleProperties(message, connection);
-        const QHash<QString, QString>& methods = declaration(message.path(), message.interface()).methods;
+        const QHash<QString, Signatures>& methods = declaration(message.path(), message.interface()).methods;
         const auto declared = methods.constFind(message.member());
-        if (declared != methods.constEnd() && *declared != message.signature())
+        if (declared != methods.constEnd() && declared->in != message.signature())
             return refuse(message, connection);
+        const QString replies = declared == methods.constEnd() ? QString() : declared->out;
+        if (const auto answer = bookAnswer(message, target(message.path()), replies)) {
+            connection.send(*answer);
+            return true;
+        }
         return bridge_.handleMessage(message, connection);
     }
 
@@ -120,9 +145,9 @@ private:
                 declarations_[interface].methods[method];
             } else if (xml.name() == QLatin1String("signal")) {
                 method.clear();
-            } else if (!method.isEmpty() && xml.name() == QLatin1String("arg")
-                       && attribute("direction") != QLatin1String("out")) {
-                declarations_[interface].methods[method] += attribute("type");
+            } else if (!method.isEmpty() && xml.name() == QLatin1String("arg")) {
+                Signatures& signatures = declarations_[interface].methods[method];
+                (attribute("direction") == QLatin1String("out") ? signatures.out : signatures.in) += attribute("type");
             } else if (xml.name() == QLatin1String("property")) {
                 declarations_[interface].properties.append(attribute("name"));
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit_texts.h"
 
+#include "book_language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -11,7 +13,7 @@ void installFrenchToolkitTexts()
 {
     // Without Qt's catalogue the texts stay Qt's English ones: the book still works.
     static QTranslator catalogue;
-    if (catalogue.isEmpty() && catalogue.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (catalogue.isEmpty() && catalogue.load(QStringLiteral("qtbase_") + bookLanguage(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&catalogue);
 }
 

@@ -175,7 +175,21 @@ def notifications_of(book, word):
     return [e for e in book.events if e == ("object:state-changed:showing", "notification", word, 1)]
 
 
-def hidden_windows_offer_nothing(book, hidden, button):
+# Every change assistive technology can ask of a text box, each answered False.
+CHANGES = {
+    "setTextContents": lambda box: box.queryEditableText().setTextContents("QXYZ"),
+    "insertText": lambda box: box.queryEditableText().insertText(0, "QXYZ", 4),
+    "deleteText": lambda box: box.queryEditableText().deleteText(0, 2),
+    "cutText": lambda box: box.queryEditableText().cutText(0, 2),
+    "pasteText": lambda box: box.queryEditableText().pasteText(0),
+    "setSelection": lambda box: box.queryText().setSelection(0, 0, 2),
+    "addSelection": lambda box: box.queryText().addSelection(0, 2),
+    "setCaretOffset": lambda box: box.queryText().setCaretOffset(2),
+    "grabFocus": lambda box: box.queryComponent().grabFocus(),
+}
+
+
+def hidden_windows_offer_nothing(book, hidden, button, box):
     window = book.window(hidden)
     check(not {"showing", "visible", "sensitive", "enabled"} & states(window),
           f"hidden {hidden} still reads as {states(window)}")
@@ -183,7 +197,27 @@ def hidden_windows_offer_nothing(book, hidden, button):
     check(not {"showing", "sensitive", "enabled"} & states(target), f"hidden {button} reads as {states(target)}")
     check("Press" not in actions(target), f"hidden {button} still offers Press")
     for i, _ in enumerate(actions(target)):
-        target.queryAction().doAction(i)
+        check(not target.queryAction().doAction(i), f"hidden {button}'s action {actions(target)[i]} was done")
+    check(not target.queryComponent().grabFocus(), f"hidden {button} took the focus")
+    text_box = control(book.controls(window), "text", box)
+    before = (text_of(text_box), text_box.queryText().caretOffset, text_box.queryText().getNSelections())
+    for change, ask in CHANGES.items():
+        check(not ask(text_box), f"hidden {hidden}'s {box} accepted {change}")
+        now = (text_of(text_box), text_box.queryText().caretOffset, text_box.queryText().getNSelections())
+        check(now == before, f"{change} on hidden {hidden}'s {box} made its text, caret, selections {now}, were {before}")
+    for i, _ in enumerate(actions(text_box)):
+        check(not text_box.queryAction().doAction(i), f"hidden {box}'s action {actions(text_box)[i]} was done")
+
+
+def text_is_one_french_run(box):
+    """Orca speaks a text from its attribute runs: each offset lies in the one run
+    that spans the whole text, in French."""
+    text = box.queryText()
+    for offset in range(text.characterCount):
+        attributes, start, end = text.getAttributeRun(offset, True)
+        check((start, end) == (0, text.characterCount) and "language:fr" in attributes,
+              f"{box.name}'s run at {offset} is {start}-{end} {attributes}, not all {text_of(box)!r} in French")
+    check("language:fr" in text.getDefaultAttributes(), f"{box.name}'s text is not French")
 
 
 def main(program):
@@ -194,6 +228,10 @@ def main(program):
         image = control(splash, "image", "Autobus")
         check(image.description == BUS, f"the splash's picture is described as {image.description!r}")
         check(text_of(control(splash, "text", "Auteur")) == "Par Morvaine", "Auteur does not read Par Morvaine")
+        text_is_one_french_run(control(splash, "text", "Auteur"))
+        locale = book.sweeper.call(bus_sweep.ROOT, "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (5,)))
+        check(locale == ("fr",), f"the application's locale reads {locale}")
+        print("ok: the application's locale and the author's text are French, the text one run")
         wait_for("the splash's activation and its button's focus", lambda: {
             ("window:activate", "dialog", "Tirelou", 0), ("focus:", "push button", "Visionner l'alphabet", 0),
         } <= set(book.events))
@@ -208,6 +246,7 @@ def main(program):
         focus_events = len([e for e in book.events if e[0] == "focus:"])
         press(control(page, "push button", "Lettre A"))
         wait_for("the word Autobus in A-F's word field", lambda: text_of(mot) == "Autobus")
+        text_is_one_french_run(mot)
         wait_for("a notification showing Autobus", lambda: len(notifications_of(book, "Autobus")) == 1)
         press(control(page, "push button", "Lettre A"))
         wait_for("Autobus notified again for A pressed again", lambda: len(notifications_of(book, "Autobus")) == 2)
@@ -217,11 +256,12 @@ def main(program):
         press(control(page, "push button", "Prochaine page"))
         book.wait_showing("G-L")
         book.sweep("on G-L, the splash and A-F hidden")
-        hidden_windows_offer_nothing(book, "Tirelou", "Visionner l'alphabet")
-        hidden_windows_offer_nothing(book, "A-F", "Lettre B")
+        hidden_windows_offer_nothing(book, "Tirelou", "Visionner l'alphabet", "Auteur")
+        hidden_windows_offer_nothing(book, "A-F", "Lettre B", "Mot")
         check(book.showing() == ["G-L"], f"after actions on hidden windows, showing: {book.showing()}")
         check(text_of(mot) == "Autobus", f"hidden A-F's word changed to {text_of(mot)!r}")
-        print("ok: the hidden splash and A-F are neither showing nor pressable, and keep their state")
+        print("ok: the hidden splash and A-F are neither showing nor pressable, refuse every change to their"
+              " text boxes, and keep their state")
 
         for key, title, button in [("frmGL", "M-R", "Prochaine Page"), ("frmMR", "S-X", "Prochaine Page"),
                                    ("frmSX", "Y-Z", "Prochaine page"), ("frmYZ", "Au Revoir!", "Prochaine Page")]:
@@ -230,6 +270,7 @@ def main(program):
             book.sweep(f"on {title}")
         farewell = read_window(book, "frmBye")
         check(text_of(control(farewell, "text", "Message de fin")) == "La Fin!", "the farewell does not read La Fin!")
+        text_is_one_french_run(control(farewell, "text", "Message de fin"))
         press(control(farewell, "push button", "Quitter"))
         status = wait_for("the program to end after Quitter", lambda: book.process.poll() is not None and [
             book.process.returncode])[0]

@@ -107,6 +107,13 @@ class Orca:
                             self.spoken.append(said.group(1))
                             self.changed.notify_all()
 
+    def languages(self):
+        """The languages Orca read from the texts' attributes, and those it set its
+        speech server to: Orca 43 reads the first and speaks in its own locale's."""
+        read = {m.group(1) for line in self.output for m in [re.search(r"requested with language='(\w*)'", line)] if m}
+        set_to = {m.group(1) for line in self.output for m in [re.search(r"SD rate .* language (\S+)", line)] if m}
+        return read, set_to
+
     def mark(self):
         with self.changed:
             return len(self.spoken)
@@ -158,11 +165,12 @@ def key(name):
 STEPS = [
     # what the user does, what Orca must say about it, in order
     ("the book opens", None, ["Tirelou", "L'alphabet pour enfants", "Visionner l'alphabet"]),
-    ("Tab to \"Auteur\"", "Tab", ["Auteur"]),
+    ("Tab to \"Auteur\"", "Tab", ["Auteur", "Par Morvaine selected"]),
     ("Tab to \"Visionner l'alphabet\"", "Tab", ["Visionner l'alphabet"]),
     ("Enter", "Return", ["A-F", "Mot"]),
     ("Tab to \"Lettre A\"", "Tab", ["Lettre A"]),
     ("Space", "space", ["Autobus"]),
+    ("Shift+Tab back to \"Mot\"", "shift+Tab", ["Mot", "Autobus selected"]),
 ]
 
 
@@ -184,6 +192,10 @@ def main(program):
                     book = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 said = orca.wait_for(since, *phrases)
                 print(f"{step}: " + " | ".join(said))
+            read, set_to = orca.languages()
+            print(f"Orca read the languages {sorted(read)} and set speech-dispatcher's to {sorted(set_to)}")
+            if "fr" not in read:
+                raise Failure(f"Orca read no French text: the languages it read are {sorted(read)}")
         except Skip as reason:
             skip(reason)
         finally:
