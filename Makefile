@@ -14,10 +14,11 @@ soak: build
 	@scripts/install-deps tests
 	@tests/reliability/soak.sh
 
-# The Debian package build/tirelou_<version>_<arch>.deb.
-package: build
-	@scripts/install-deps package
-	@cd build && cpack
+# The Debian source package and binary packages in build/package/, built from
+# debian/ as a Debian builder builds them (tools/build-package).
+package:
+	@scripts/install-deps run package
+	@tools/build-package build/package
 
 # Tirelou against a bare Qt window, offscreen and on Xvfb: writes docs/performance.md.
 bench: build

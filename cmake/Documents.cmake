@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The documents installed beside the program: its manual page in French and in
-# English, with the project's version and the newest release's date, and the Debian
-# changelog (Releases.cmake). Debian wants them compressed with gzip -9n: no file
-# name and no time in the header, so that the package is the same whenever it is built.
+# The manual pages installed beside the program, in French and in English, with the
+# project's version and the newest release's date (Releases.cmake). Debian wants them
+# compressed with gzip -9n: no file name and no time in the header, so that the
+# package is the same whenever it is built.
 set(documents ${PROJECT_BINARY_DIR}/data)
-file(GENERATE OUTPUT ${documents}/changelog CONTENT "${TIRELOU_DEBIAN_CHANGELOG}")
-set(document_files changelog)
+set(document_files "")
 # Language of each manual page, and where man looks for it.
 set(manual_pages "en=man6" "fr=fr/man6")
 foreach(page IN LISTS manual_pages)
@@ -29,4 +28,3 @@ foreach(file IN LISTS document_files)
   list(APPEND compressed ${documents}/${file}.gz)
 endforeach()
 add_custom_target(tirelou_documents ALL DEPENDS ${compressed})
-install(FILES ${documents}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TIRELOU_PACKAGE_NAME})

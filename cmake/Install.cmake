@@ -1,17 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a Linux desktop: the program, its desktop entry,
-# its AppStream metainfo, its icon in every size the icon theme looks for, its
-# manual pages and, for the package, its copyright file and changelog.
+# its AppStream metainfo, its icon in every size the icon theme looks for and its
+# manual pages; the Debian package (debian/) adds its copyright file and changelog.
 # The id names the entry, the metainfo and the icon alike, and the program hands it
 # to Qt so that window managers tie its windows to the entry.
 include(GNUInstallDirs)
 
 set(TIRELOU_APP_ID io.github.tirelou.Tirelou)
 set(TIRELOU_EXECUTABLE tirelou) # the executable target, see src/CMakeLists.txt
-string(TOLOWER "${PROJECT_NAME}" TIRELOU_PACKAGE_NAME)
-set(TIRELOU_HOMEPAGE https://github.com/tirelou/tirelou)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianControl.cmake)
+debian_control_field(TIRELOU_PACKAGE_NAME Source)
+debian_control_field(TIRELOU_HOMEPAGE Homepage)
 set(TIRELOU_SCREENSHOTS https://raw.githubusercontent.com/tirelou/tirelou/main/docs/screenshots)
-set(TIRELOU_MAINTAINER "Tirelou <tirelou@example.org>")
 include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
 
 target_compile_definitions(tirelou_qt PRIVATE TIRELOU_APP_ID="${TIRELOU_APP_ID}")
@@ -24,8 +24,6 @@ configure_file(${PROJECT_SOURCE_DIR}/data/metainfo.xml.in ${TIRELOU_METAINFO} @O
 install(TARGETS tirelou RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${TIRELOU_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TIRELOU_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${PROJECT_BINARY_DIR}/data/copyright @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TIRELOU_PACKAGE_NAME})
 include(${CMAKE_CURRENT_LIST_DIR}/Documents.cmake)
 
 set(TIRELOU_ICON_SIZES 16 32 48 64 128)

@@ -1,65 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The releases, read from data/changelog (its head gives the form): the newest
-# release's date, for the metainfo and the manual pages, and the Debian changelog
-# (TIRELOU_DEBIAN_CHANGELOG), which Documents.cmake writes and compresses. The
-# newest release must be the project's version, so that the two cannot drift apart.
-set(releases_source ${PROJECT_SOURCE_DIR}/data/changelog)
+# The newest release, read from debian/changelog, the one release list: its date
+# (TIRELOU_RELEASE_DATE) goes into the metainfo and the manual pages, so that builds
+# read no clock. Its version must be the project's, so that the two cannot drift apart.
+set(releases_source ${PROJECT_SOURCE_DIR}/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${releases_source})
-
-function(releases_fail line message)
-  message(FATAL_ERROR "data/changelog:${line}: ${message}")
-endfunction()
-
-# The trailer that closes a Debian changelog entry: maintainer and RFC 5322 date.
-function(close_release out day items line)
-  if(NOT items)
-    releases_fail(${line} "the release of ${day} lists no change")
-  endif()
-  execute_process(COMMAND date -u -R -d ${day} OUTPUT_VARIABLE date
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  set(${out} "${${out}}\n -- ${TIRELOU_MAINTAINER}  ${date}\n" PARENT_SCOPE)
-endfunction()
-
-file(READ ${releases_source} text)
-# A semicolon would split CMake's list of lines.
-string(REPLACE ";" "<semicolon>" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
-set(debian "")
-set(newest "")
-set(day "")
-set(items 0)
-set(number 0)
-foreach(line IN LISTS lines)
-  math(EXPR number "${number} + 1")
-  string(REPLACE "<semicolon>" ";" line "${line}")
-  if(line STREQUAL "" OR line MATCHES "^#")
-    continue()
-  elseif(line MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
-    if(day)
-      close_release(debian ${day} ${items} ${number})
-      string(APPEND debian "\n")
-    endif()
-    set(day ${CMAKE_MATCH_2})
-    set(items 0)
-    if(NOT newest)
-      set(newest ${CMAKE_MATCH_1})
-      set(TIRELOU_RELEASE_DATE ${day})
-    endif()
-    string(APPEND debian "${TIRELOU_PACKAGE_NAME} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
-  elseif(day AND line MATCHES "^- (.+)")
-    string(APPEND debian "  * ${CMAKE_MATCH_1}\n")
-    math(EXPR items "${items} + 1")
-  elseif(items AND line MATCHES "^  (.+)")
-    string(APPEND debian "    ${CMAKE_MATCH_1}\n")
-  else()
-    releases_fail(${number} "neither \"<version> <YYYY-MM-DD>\", \"- change\" nor its indented continuation: ${line}")
-  endif()
-endforeach()
-if(NOT day)
-  releases_fail(1 "no release")
+file(READ ${releases_source} releases)
+if(NOT releases MATCHES "^${TIRELOU_PACKAGE_NAME} \\(([^)]+)\\) [^\n]*\n")
+  message(FATAL_ERROR "debian/changelog:1: no \"${TIRELOU_PACKAGE_NAME} (<version>) ...\" entry first")
 endif()
-close_release(debian ${day} ${items} ${number})
-if(NOT newest VERSION_EQUAL PROJECT_VERSION)
-  releases_fail(1 "the newest release is ${newest}, the project's version ${PROJECT_VERSION}: add its release")
+set(newest ${CMAKE_MATCH_1})
+if(NOT newest STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog:1: the newest release is ${newest}, the project's version ${PROJECT_VERSION}: add its release (dch -v ${PROJECT_VERSION})")
 endif()
-set(TIRELOU_DEBIAN_CHANGELOG "${debian}")
+if(NOT releases MATCHES "\n -- [^\n]+>  ([^\n]+)\n")
+  message(FATAL_ERROR "debian/changelog: the newest release has no \" -- maintainer  date\" line")
+endif()
+execute_process(COMMAND date -u +%F -d "${CMAKE_MATCH_1}" OUTPUT_VARIABLE TIRELOU_RELEASE_DATE
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
