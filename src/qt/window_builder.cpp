@@ -3,6 +3,7 @@
 
 #include "container.h"
 #include "conversions.h"
+#include "focus_mark.h"
 #include "label_control.h"
 #include "picture_control.h"
 
@@ -68,7 +69,7 @@ QWidget* makeButton(const Control& control, QWidget* container)
 {
     constexpr int margins = 8; // the frame and padding the style keeps around a caption
     const QFont font = control.font ? toQFont(*control.font) : container->font();
-    auto* button = new QPushButton(wrapped(toQString(control.caption), font, pixels(control.width) - margins), container);
+    auto* button = new FocusMarked<QPushButton>(wrapped(toQString(control.caption), font, pixels(control.width) - margins), container);
     useSystemColours(button);
     // Enter presses the focused button, as on any desktop dialog.
     button->setAutoDefault(true);
@@ -77,7 +78,7 @@ QWidget* makeButton(const Control& control, QWidget* container)
 
 QWidget* makeTextBox(const Control& control, QWidget* container)
 {
-    auto* box = new QLineEdit(toQString(control.text), container);
+    auto* box = new FocusMarked<QLineEdit>(toQString(control.text), container);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
     useSystemColours(box);
