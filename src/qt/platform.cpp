@@ -8,6 +8,7 @@
 #include "qt_window_system.h"
 #include "runtime/program.h"
 #include "session_bus.h"
+#include "standard_streams.h"
 #include "toolkit_texts.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void prepareApplication(const Book& book)
 
 int run(const Book& book, int argc, char** argv)
 {
+    openClosedStandardStreams();
     const Display display = findDisplay();
     if (!display.missing.empty()) {
         std::cerr << display.missing << '\n';
