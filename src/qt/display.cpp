@@ -28,10 +28,13 @@ std::string x11Missing()
     const std::string display = environment("DISPLAY");
     if (display.empty())
         return "DISPLAY n'est pas défini";
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    return answers ? "" : "l'affichage X \"" + display + "\" ne répond pas";
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
+        return "l'affichage X \"" + display + "\" n'a pas d'écran " + std::to_string(screen);
+    return error == 0 ? "" : "l'affichage X \"" + display + "\" ne répond pas";
 }
 
 // What keeps Wayland windows from opening, or nothing. The socket is found as

@@ -5,11 +5,14 @@
 #include "display.h"
 #include "font_configuration.h"
 #include "fonts.h"
+#include "process_limits.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
 #include "session_bus.h"
 #include "standard_streams.h"
+#include "toolkit_failures.h"
 #include "toolkit_texts.h"
+#include "toolkit_threads.h"
 
 #include <QApplication>
 
@@ -35,6 +38,10 @@ void prepareApplication(const Book& book)
 int run(const Book& book, int argc, char** argv)
 {
     openClosedStandardStreams();
+    if (const std::string tooLow = limitsTooLow(); !tooLow.empty()) {
+        std::cerr << tooLow << '\n';
+        return 1;
+    }
     const Display display = findDisplay();
     if (!display.missing.empty()) {
         std::cerr << display.missing << '\n';
@@ -42,6 +49,7 @@ int run(const Book& book, int argc, char** argv)
     }
     useOnlyTheDesktopsSessionBus();
     useOnlyTheBooksFonts(book.fonts);
+    endToolkitFailuresInFrench();
     // The book takes no command line: Qt gets the program's name and the platform chosen
     // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
     // or reads a file.
@@ -54,6 +62,7 @@ int run(const Book& book, int argc, char** argv)
     int qtArgumentCount = int(qtArguments.size());
     qtArguments.push_back(nullptr);
     QApplication application(qtArgumentCount, qtArguments.data());
+    keepOneToolkitThread();
     return runBook(book);
 }
 

@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1 suppressions=$2
 source "$(dirname "$0")/../x11/desktop_session.sh"
+source "$(dirname "$0")/../x11/book_walk.sh"
 start_session
 
 log=$(mktemp)
@@ -19,18 +20,7 @@ valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --erro
 pid=$!
 session_pids+=("$pid")
 
-click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer
-# The next-page button of each page and a letter on it, in client pixels, and the page's title.
-steps=("^A-F$ $frmAF_cmdA $frmAF_cmdProchaine" "^G-L$ $frmGL_cmdH $frmGL_cmdProchaine"
-       "^M-R$ $frmMR_Command1 $frmMR_Command7" "^S-X$ $frmSX_cmdU $frmSX_Command7" "^Y-Z$ $frmYZ_cmdZ $frmYZ_Command3")
-for step in "${steps[@]}"; do
-  read -r title lx ly nx ny <<<"$step"
-  page=$(wait_window "$title")
-  click_at "$page" "$lx" "$ly"
-  click_at "$page" "$nx" "$ny"
-done
-click_at "$(wait_window '^Au Revoir!$')" $frmBye_cmdQuitter
-
+stopped=$(walk_book) || fail "under memcheck the walk stopped: $stopped"
 wait_exit "$pid" 120
 grep -E "ERROR SUMMARY|definitely lost" "$log" || true
 [ "$exit_status" = 0 ] || fail "under memcheck the walk ended with status $exit_status"

@@ -6,6 +6,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/book_walk.sh"
 start_session
 
 for closed in "0" "1" "2" "0 1" "0 2" "1 2" "0 1 2"; do
@@ -21,7 +22,6 @@ for closed in "0" "1" "2" "0 1" "0 2" "1 2" "0 1 2"; do
   xdotool key a
   wait_exit "$pid"
   [ "$exit_status" = 0 ] || fail "streams $closed closed: exit status $exit_status"
-  # The splash's window is gone before the next run looks for its own.
-  for _ in $(seq 100); do xdotool search --onlyvisible --class tirelou >/dev/null 2>&1 || break; sleep 0.05; done
+  wait_book_gone
   echo "ok: streams $closed closed"
 done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under an address-space limit (ulimit -v), from the least with which the loader
+# gets the book's libraries in up to more than it needs, every run either walks the
+# whole book or ends at once with status 1 and one French sentence: never a hang,
+# never a signal. Usage: memory_limits.sh path/to/tirelou
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/../x11/desktop_session.sh"
+source "$here/../x11/book_walk.sh"
+start_session
+log=$session_dir/said
+
+# The limit in MiB, and what the book says under it ("walks" for the whole walk).
+refused="Tirelou ne peut pas démarrer : sa mémoire est limitée à %s Mo (ulimit -v), il lui en faut 160."
+cases=("80|$refused" "100|$refused" "120|$refused" "140|$refused" "159|$refused" "160|walks" "200|walks")
+failed=0
+for case in "${cases[@]}"; do
+  mib=${case%%|*} expected=${case#*|}
+  ( ulimit -v $((mib * 1024)) && exec "$program" ) >"$log" 2>&1 &
+  pid=$!
+  session_pids+=("$pid")
+  problem=
+  if [ "$expected" = walks ]; then
+    stopped=$(walk_book) || problem="the walk stopped: $stopped"
+    wait_exit "$pid" 10
+    [ "$exit_status" = 0 ] || problem+=" the run ended with $exit_status"
+  else
+    # shellcheck disable=SC2059 # the sentence is the format
+    expected=$(printf "$expected" "$mib")
+    wait_exit "$pid" 10
+    [ "$exit_status" = 1 ] && [ "$(cat "$log")" = "$expected" ] || problem="status $exit_status, expected 1 and '$expected'"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: under $mib MiB: $problem; it said: $(cat "$log")" >&2
+    failed=1
+  else
+    echo "ok: under $mib MiB: $expected"
+  fi
+  wait_book_gone
+done
+exit "$failed"

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced after desktop_session.sh: the whole book walked with the mouse, as the
+# real-window tests share it.
+
+# The walk from the splash to Quitter, a letter pressed on each page. Prints where it
+# stopped ("no window titled M-R") and fails when a window does not come.
+walk_book() {
+  local window
+  window=$(wait_window tirelou --class)
+  [ -n "$window" ] || { echo "no splash"; return 1; }
+  click_at "$window" $frmSplash_cmdEntrer
+  # A page's title, a letter on it and its next-page button, in client pixels.
+  local steps=("A-F $frmAF_cmdA $frmAF_cmdProchaine" "G-L $frmGL_cmdH $frmGL_cmdProchaine"
+               "M-R $frmMR_Command1 $frmMR_Command7" "S-X $frmSX_cmdU $frmSX_Command7" "Y-Z $frmYZ_cmdZ $frmYZ_Command3")
+  local step title lx ly nx ny
+  for step in "${steps[@]}"; do
+    read -r title lx ly nx ny <<<"$step"
+    window=$(wait_window "^$title\$")
+    [ -n "$window" ] || { echo "no window titled $title"; return 1; }
+    click_at "$window" "$lx" "$ly"
+    click_at "$window" "$nx" "$ny"
+  done
+  window=$(wait_window '^Au Revoir!$')
+  [ -n "$window" ] || { echo "no window titled Au Revoir!"; return 1; }
+  click_at "$window" $frmBye_cmdQuitter
+}
+
+# Waits up to five seconds for the book's windows to be gone, so that the next run's
+# windows are not taken for those of one that has just ended.
+wait_book_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --class tirelou >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+}
