@@ -5,6 +5,7 @@
 #include "display.h"
 #include "font_configuration.h"
 #include "fonts.h"
+#include "late_screen_readers.h"
 #include "process_limits.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
@@ -48,6 +49,7 @@ int run(const Book& book, int argc, char** argv)
         return 1;
     }
     useOnlyTheDesktopsSessionBus();
+    stayOnTheAccessibilityBus();
     useOnlyTheBooksFonts(book.fonts);
     endToolkitFailuresInFrench();
     // The book takes no command line: Qt gets the program's name and the platform chosen

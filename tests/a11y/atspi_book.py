@@ -84,7 +84,8 @@ class Book:
         self.events = []
         pyatspi.Registry.registerEventListener(
             self._record, "object:state-changed:showing", "focus:", "window:activate")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Nothing tells Qt that assistive technology runs: the book joins the bus by itself.
+        env = {name: value for name, value in os.environ.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.app = wait_for("the application Tirelou on the accessibility bus", self._application)
         bus = bus_sweep.accessibility_bus()

@@ -19,6 +19,8 @@ import tempfile
 import threading
 import time
 
+from gi.repository import Gio, GLib
+
 from failure import Failure, run
 
 WAIT = 30  # seconds: the longest Orca may take to say one step
@@ -174,22 +176,52 @@ STEPS = [
 ]
 
 
+# With --book-first: the book runs before the screen reader starts, as when a user
+# turns Orca on, or restarts it, with the book open.
+BOOK_FIRST = [
+    ("Tab to \"Auteur\", Orca started after the book", "Tab", ["Auteur", "Par Morvaine selected"]),
+]
+
+
+def start_book(program):
+    """The book as a desktop starts it: no variable tells Qt that a screen reader runs."""
+    env = {name: value for name, value in os.environ.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    return subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start_book_before_orca(program):
+    """A desktop's accessibility bus runs from the login on, turned off until a screen
+    reader turns it on; the book starts meanwhile and shows its splash."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    for status in ("IsEnabled", "ScreenReaderEnabled"):
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", status, GLib.Variant("b", False))), None,
+                          Gio.DBusCallFlags.NONE, WAIT * 1000)
+    book = start_book(program)
+    shown = subprocess.run(["timeout", str(WAIT), "xdotool", "search", "--sync", "--onlyvisible", "--class", "tirelou"],
+                           capture_output=True)
+    if shown.returncode != 0:
+        raise Failure(f"the book showed no window within {WAIT} s (status {book.poll()})")
+    return book
+
+
 def main(program):
+    book_first = "--book-first" in sys.argv[2:]
     if other_orcas(os.getpid()):
         skip(f"Orca is running already (pid {other_orcas(os.getpid())}), and it runs once per user")
     with tempfile.TemporaryDirectory() as home:
         speech = SpeechServer(home)
         orca = book = None
         try:
+            book = start_book_before_orca(program) if book_first else None
             orca = Orca(home, speech)
             orca.wait_for(0, "Screen reader on")
-            for step, keys, phrases in STEPS:
+            for step, keys, phrases in BOOK_FIRST if book_first else STEPS:
                 since = orca.mark()
                 if keys:
                     key(keys)
                 else:
-                    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-                    book = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    book = start_book(program)
                 said = orca.wait_for(since, *phrases)
                 print(f"{step}: " + " | ".join(said))
             read, set_to = orca.languages()

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says of the book (orca_speech.py), on a private X display with a window
 # manager and a session bus of its own, with no sound device: Orca's speech is read
-# from its debug output. Usage: orca_speech.sh path/to/tirelou
+# from its debug output. Usage: orca_speech.sh path/to/tirelou [--book-first]
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -13,7 +13,7 @@ start_session
 # come is a skip, as another Orca is.
 lock=${TMPDIR:-/tmp}/tirelou-orca-$(id -u).lock
 status=0
-flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program" || status=$?
+flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program" "${@:2}" || status=$?
 if [ "$status" -eq 75 ]; then
   echo "SKIP: other runs of this test held $lock for 120 s"
   exit 77
