@@ -161,6 +161,9 @@ private:
 // Puts the guard between the bus and the bridge, once the bridge has registered.
 void guard()
 {
+    // Without the bridge the book has no business with D-Bus at all.
+    if (!QAccessible::isActive())
+        return;
     QDBusConnection bus(busName);
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(objectsPath));
     if (!bus.isConnected() || !bridge || dynamic_cast<Guard*>(bridge))
