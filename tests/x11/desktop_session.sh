@@ -61,11 +61,14 @@ start_session() {
   # handover happen here, with no window manager to disturb.
   xdotool key Shift_L
   # $openbox_config, if set, is the window manager's configuration file.
-  openbox --sm-disable ${openbox_config:+--config-file "$openbox_config"} >"$session_dir/openbox.log" 2>&1 &
+  # It is ready once it runs its startup command, as it enters its event loop: it
+  # announces itself on the root window well before, and a window mapped in between
+  # can stay unmapped until some later event wakes it.
+  openbox --sm-disable ${openbox_config:+--config-file "$openbox_config"} \
+    --startup "touch $session_dir/openbox-running" >"$session_dir/openbox.log" 2>&1 &
   session_pids+=($!)
-  # The window manager is ready once it announces itself on the root window.
   for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    [ -e "$session_dir/openbox-running" ] && return 0
     sleep 0.05
   done
   echo "openbox did not start on $DISPLAY: $(cat "$session_dir/openbox.log");" \
