@@ -3,6 +3,7 @@
 
 #include "conversions.h"
 #include "display.h"
+#include "double_click_guard.h"
 #include "font_configuration.h"
 #include "fonts.h"
 #include "late_screen_readers.h"
@@ -65,6 +66,7 @@ int run(const Book& book, int argc, char** argv)
     qtArguments.push_back(nullptr);
     QApplication application(qtArgumentCount, qtArguments.data());
     keepOneToolkitThread();
+    ignoreDoubleClickThroughNewWindows();
     return runBook(book);
 }
 

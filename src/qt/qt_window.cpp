@@ -58,8 +58,9 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
     installAccessibility();
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
-    // Only a sizable frame shows the window icon: a fixed dialog never reads it.
-    if (description.borderStyle != BorderStyle::FixedDialog)
+    // A fixed dialog's title bar shows no icon; without a title bar the icon shows only
+    // in the desktop's window switcher and taskbar, which would otherwise pick a generic one.
+    if (description.borderStyle != BorderStyle::FixedDialog || !description.hasTitleBar())
         setWindowIcon(applicationIcon());
 }
 

@@ -62,20 +62,22 @@ void FramesTest::frameFollowsTheDescription_data()
     QTest::addColumn<int>("hints");        // of frameHints
     QTest::addColumn<int>("windowType");
     QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<bool>("icon");
 
     const auto all = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     QTest::newRow("default: title bar with every box, sizable, the icon")
-        << &sizable << int(all) << int(Qt::Window) << false;
-    QTest::newRow("fixed dialog: every box, fixed size") << &fixedDialog << int(all) << int(Qt::Dialog) << true;
+        << &sizable << int(all) << int(Qt::Window) << false << true;
+    QTest::newRow("fixed dialog: every box, fixed size, no icon")
+        << &fixedDialog << int(all) << int(Qt::Dialog) << true << false;
     QTest::newRow("caption without boxes: a bare title bar")
-        << &noBoxes << int(Qt::WindowTitleHint) << int(Qt::Window) << false;
+        << &noBoxes << int(Qt::WindowTitleHint) << int(Qt::Window) << false << true;
     QTest::newRow("no maximise box")
         << &minimiseOnly
         << int(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-        << int(Qt::Window) << false;
-    QTest::newRow("no caption, no boxes: frameless and fixed")
-        << &noTitleBar << int(Qt::FramelessWindowHint) << int(Qt::Dialog) << true;
+        << int(Qt::Window) << false << true;
+    QTest::newRow("no caption, no boxes: frameless and fixed, the icon for the switcher")
+        << &noTitleBar << int(Qt::FramelessWindowHint) << int(Qt::Dialog) << true << true;
 }
 
 void FramesTest::frameFollowsTheDescription()
@@ -84,6 +86,7 @@ void FramesTest::frameFollowsTheDescription()
     QFETCH(int, hints);
     QFETCH(int, windowType);
     QFETCH(bool, fixedSize);
+    QFETCH(bool, icon);
 
     RecordingEvents events;
     QtWindow window(WindowId::frmAF, *form, events);
@@ -94,8 +97,9 @@ void FramesTest::frameFollowsTheDescription()
     if (fixedSize)
         QCOMPARE(window.maximumSize(), window.size());
     QCOMPARE(window.windowTitle(), qt::toQString(form->caption));
-    // A fixed dialog frame shows no window icon; a sizable one shows the application's.
-    QCOMPARE(window.windowIcon().isNull(), fixedSize);
+    // A fixed dialog's title bar shows no window icon; every other window carries the
+    // application's, for the title bar or for the desktop's switcher alone.
+    QCOMPARE(!window.windowIcon().isNull(), icon);
 }
 
 // Its three outer rings are frame, the fourth already the client's colour, on every side.

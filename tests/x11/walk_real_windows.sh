@@ -62,6 +62,11 @@ for _ in $(seq 50); do is_unmapped "$splash" && break; sleep 0.05; done
 is_unmapped "$splash" || fail "the splash is still mapped"
 check_opened "$page" A-F
 echo "ok: A-F up and active with a taskbar entry, splash unmapped"
+# The window switcher shows the splash with the book's icon, the one the pages carry.
+icon_of() { xprop -id "$1" _NET_WM_ICON; }
+[ -n "$(icon_of "$page" | grep -v 'not found')" ] || fail "A-F carries no icon"
+[ "$(icon_of "$splash" | md5sum)" = "$(icon_of "$page" | md5sum)" ] || fail "the splash's icon is not the book's"
+echo "ok: the splash carries the book's icon, as A-F does"
 
 # The pages open at their stored client place, 256,208: with no window moved by the
 # user, that is also where the page before each one was.
