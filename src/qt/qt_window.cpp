@@ -3,6 +3,7 @@
 
 #include "container.h"
 #include "conversions.h"
+#include "placement.h"
 #include "runtime/window_system.h"
 #include "window_builder.h"
 
@@ -103,7 +104,7 @@ void QtWindow::watchKeys(QWidget* widget)
         child->installEventFilter(this);
 }
 
-void QtWindow::place(QPoint moved)
+void QtWindow::place(QPoint moved, QMargins frame)
 {
     if (description_.startUpPosition == StartUpPosition::CenterScreen) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -111,7 +112,8 @@ void QtWindow::place(QPoint moved)
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     } else {
-        setGeometry(QRect(storedPlace() + moved, size()));
+        const QRect wanted(storedPlace() + moved, size());
+        setGeometry(QRect(withinArea(wanted, frame, QGuiApplication::primaryScreen()->availableGeometry()), size()));
     }
 }
 

@@ -29,8 +29,9 @@ public:
 
     void build();
     // Puts the window where it first appears: centred, or at its stored client position
-    // moved as far as the window before it was moved from its own.
-    void place(QPoint moved = {});
+    // moved as far as the window before it was moved from its own, within the screen's
+    // available area as far as it fits with a frame of that size around it.
+    void place(QPoint moved = {}, QMargins frame = {});
     // How far the window is from its stored client position; none for a centred window,
     // or where the window system does not say where windows are.
     std::optional<QPoint> movedFromStoredPlace() const;

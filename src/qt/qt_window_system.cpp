@@ -127,7 +127,7 @@ Status QtWindowSystem::show(WindowId id)
         const bool first = !target.placed;
         if (first) {
             target.placed = true;
-            shown.place(moved_);
+            shown.place(moved_, shown.description().hasTitleBar() ? frame_ : QMargins());
             shown.focusFirstControl();
             if (!shown.description().showInTaskbar)
                 requestSkipTaskbarBeforeShow(shown);
@@ -147,6 +147,11 @@ Status QtWindowSystem::hide(WindowId id)
         // A page the user moved is followed by the next one: the book does not jump back.
         if (const auto moved = hidden.movedFromStoredPlace(); moved && hidden.isVisible())
             moved_ = *moved;
+        if (hidden.description().hasTitleBar() && hidden.isVisible()) {
+            const QRect outer = hidden.frameGeometry(), inner = hidden.geometry();
+            frame_ = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                      outer.bottom() - inner.bottom()};
+        }
         hidden.hide();
         return Status::success();
     });

@@ -4,6 +4,7 @@
 #include "error_report.h"
 #include "runtime/window_system.h"
 
+#include <QMargins>
 #include <QPoint>
 
 #include <functional>
@@ -71,6 +72,9 @@ private:
     std::vector<Instance> instances_; // by window index, grown as windows are created
     // How far the last window with a stored place had been moved from it when it was hidden.
     QPoint moved_;
+    // The window manager's frame around a window with a title bar, as the last one hidden
+    // had it; until then a guess as large as most window managers draw.
+    QMargins frame_{4, 30, 4, 8};
     std::optional<int> exitStatus_;
 };
 

@@ -3,12 +3,13 @@
 # real-window tests share it.
 
 # The walk from the splash to Quitter, a letter pressed on each page. Prints where it
-# stopped ("no window titled M-R") and fails when a window does not come.
+# stopped ("no window titled M-R") and fails when a window does not come. With
+# $walk_scale (a whole number) the windows are that many device pixels to the pixel.
 walk_book() {
   local window
   window=$(wait_window tirelou --class)
   [ -n "$window" ] || { echo "no splash"; return 1; }
-  click_at "$window" $frmSplash_cmdEntrer
+  click_scaled "$window" $frmSplash_cmdEntrer
   # A page's title, a letter on it and its next-page button, in client pixels.
   local steps=("A-F $frmAF_cmdA $frmAF_cmdProchaine" "G-L $frmGL_cmdH $frmGL_cmdProchaine"
                "M-R $frmMR_Command1 $frmMR_Command7" "S-X $frmSX_cmdU $frmSX_Command7" "Y-Z $frmYZ_cmdZ $frmYZ_Command3")
@@ -17,13 +18,15 @@ walk_book() {
     read -r title lx ly nx ny <<<"$step"
     window=$(wait_window "^$title\$")
     [ -n "$window" ] || { echo "no window titled $title"; return 1; }
-    click_at "$window" "$lx" "$ly"
-    click_at "$window" "$nx" "$ny"
+    click_scaled "$window" "$lx" "$ly"
+    click_scaled "$window" "$nx" "$ny"
   done
   window=$(wait_window '^Au Revoir!$')
   [ -n "$window" ] || { echo "no window titled Au Revoir!"; return 1; }
-  click_at "$window" $frmBye_cmdQuitter
+  click_scaled "$window" $frmBye_cmdQuitter
 }
+
+click_scaled() { click_at "$1" $(($2 * ${walk_scale:-1})) $(($3 * ${walk_scale:-1})); }
 
 # Waits up to five seconds for the book's windows to be gone, so that the next run's
 # windows are not taken for those of one that has just ended.

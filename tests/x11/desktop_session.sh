@@ -49,7 +49,8 @@ start_session() {
   # without it, the server resets each time its last client leaves, as the
   # readiness probes below do, and drops a client that connects meanwhile (openbox,
   # now and then).
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+  # $screen_size, if set, is the screen's width x height (1024x768 otherwise).
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=($!)
   for _ in $(seq 600); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
   [ -s "$session_dir/display" ] || { echo "Xvfb did not start: $(cat "$session_dir/xvfb.log")" >&2; return 1; }
