@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Threads the system refuses to create, as it does short of memory: the book makes
-# three (the X event reader, the toolkit's one drawing thread, the accessibility
-# bus's), all while it starts, and walks the whole book with them; refused any of
-# them, it ends at once with status 1 and one French sentence, never waiting for
-# work a thread that never started would have done.
-# Usage: threads_refused.sh path/to/tirelou path/to/libthread_limit.so
+# Threads the system refuses to create, as it does short of memory. The book makes
+# all its threads while it starts, none while it draws: allowed as many as it has
+# with the splash up, it walks the whole book; refused one of them, it ends at once
+# with status 1 and one French sentence, never waiting for work a thread that never
+# started would have done. Usage: threads_refused.sh path/to/tirelou path/to/libthread_limit.so
 set -euo pipefail
 program=$1 limiter=$2
 here=$(dirname "$0")
@@ -16,13 +15,35 @@ log=$session_dir/said
 # A sanitized book has its runtime's library first unless told otherwise.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
+threads_of() { ls "/proc/$1/task" | wc -l; }
+
+# With threads unlimited: as many once the splash is up as at the end of the walk.
+LD_PRELOAD=$limiter TIRELOU_THREADS_ALLOWED=1000 "$program" >"$log" 2>&1 &
+pid=$!
+session_pids+=("$pid")
+[ -n "$(wait_window tirelou --class)" ] || fail "no splash"
+sleep 0.5 # what the start hands over to other threads is done by now
+at_start=$(($(threads_of "$pid") - 1)) # the main thread is not created
+# Clicked through to Au Revoir!, the walk's last window, before Quitter ends it.
+walk_book >/dev/null & walker=$!
+bye=$(wait_window '^Au Revoir!$')
+[ -n "$bye" ] || fail "no window titled Au Revoir!"
+at_end=$(($(threads_of "$pid") - 1))
+wait "$walker" || fail "the walk stopped"
+wait_exit "$pid"
+[ "$exit_status" = 0 ] || fail "the walk with threads unlimited ended with $exit_status"
+[ "$at_end" = "$at_start" ] || fail "the book made $at_start threads to start and $at_end by the end of the walk"
+echo "ok: $at_start threads made while starting, none after"
+wait_book_gone
+
 failed=0
-for allowed in 0 1 2 3; do
+for allowed in $at_start $((at_start - 1)) 0; do
+  [ "$allowed" -ge 0 ] || continue
   LD_PRELOAD=$limiter TIRELOU_THREADS_ALLOWED=$allowed "$program" >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
   problem=
-  if [ "$allowed" -ge 3 ]; then
+  if [ "$allowed" = "$at_start" ]; then
     expected="the whole walk"
     stopped=$(walk_book) || problem="the walk stopped: $stopped"
     wait_exit "$pid" 10
