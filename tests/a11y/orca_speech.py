@@ -133,11 +133,14 @@ class Orca:
                     self._give_up(said, phrases)
                 self.changed.wait(min(left, 0.5))
 
-    # Another Orca of the user's keeps this one from starting, or replaces it.
+    # Another Orca of the user's keeps this one from starting, or replaces it; two
+    # that start together can each see the other and both give up.
     def _give_up(self, said, phrases):
         others = other_orcas(self.process.pid)
         if others:
             raise Skip(f"another Orca of this user (pid {others}) runs beside the test's, which only one may")
+        if any("Another screen reader process is already running" in line for line in self.output):
+            raise Skip("another Orca of this user started with the test's, and Orca runs once per user")
         if self.process.poll() is not None:
             raise Failure(f"Orca ended (status {self.process.returncode}) before it said {list(phrases)};"
                           f" its last words: {self.output[-5:]}")
