@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says of the book, from the keyboard as a blind user
-walks it: the opening, Tab to "Visionner l'alphabet", Enter, Tab to "Lettre A", Space.
+walks it: the opening, Tab into "Auteur" and on to "Visionner l'alphabet", Enter, Tab
+to "Lettre A", Space, Shift+Tab back into "Mot"; with --book-first, Orca started
+after the book, then Tab.
 
 Run inside a desktop session with its own session bus (see orca_speech.sh):
-orca_speech.py path/to/tirelou. Orca needs no sound device: its debug output, which
-records every "SPEECH OUTPUT", is read on a pseudo-terminal, where Python writes it
-line by line, so that each key is sent once the speech for the one before it is out.
-Orca speaks through a speech server of the test's own, which plays to ALSA's null
-device: without a sound device, a synthesizer (espeak-ng, as on any desktop) fails
-to open one and speech-dispatcher stops answering, and Orca with it. Prints what Orca said for each step.
+orca_speech.py path/to/tirelou [--book-first]. Orca needs no sound device: its debug
+output, which records every "SPEECH OUTPUT", is read on a pseudo-terminal, where
+Python writes it line by line, so that each key is sent once the speech for the one
+before it is out. Orca speaks through a speech server of the test's own, which plays
+to ALSA's null device: without a sound device, a synthesizer (espeak-ng, as on any
+desktop) fails to open one and speech-dispatcher stops answering, and Orca with it.
+Prints what Orca said for each step, and the languages it read and spoke in.
 """
 import os
 import pty
