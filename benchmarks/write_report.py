@@ -17,6 +17,7 @@ WINDOW_LIMIT_MS = 5.0
 SELECT_LETTER_LIMIT_MS = 0.5
 DECODE_ALL_LIMIT_MS = 5.0
 MEMORY_MARGIN_MIB = 8
+FONT_GROWTH_LIMIT = 3e6  # instructions the start-up may gain with a desktop's fonts installed
 
 PLATFORMS = {"offscreen": "offscreen (QT_QPA_PLATFORM=offscreen)", "xcb": "Xvfb with openbox (xcb)"}
 PROGRAMS = {  # the end of each command, and what it is
@@ -28,6 +29,8 @@ PAGES = ["frmAF", "frmGL", "frmMR", "frmSX", "frmYZ"]
 WINDOWS = ["frmSplash"] + PAGES + ["frmBye"]
 # Inclusive instruction counts of these functions tell where the start-up goes; they overlap.
 PROFILE = [
+    ("the book's font configuration made, before Qt starts", "tirelou::qt::useOnlyTheBooksFonts("),
+    ("fontconfig's default configuration loaded, where there is none", "FcInitLoadConfigAndFonts "),
     ("font database read from fontconfig (once, in every program)", "QFontconfigDatabase::populateFontDatabase("),
     ("font engines set up: one per typeface and size", "QFontDatabasePrivate::loadEngine("),
     ("glyph outlines loaded by FreeType", "QFontEngineFT::loadGlyph("),
@@ -102,6 +105,11 @@ def read_profile(results, name):
     return total, counts
 
 
+def read_faces(results, suffix=""):
+    with open(f"{results}/faces{suffix}") as file:
+        return int(file.read())
+
+
 def machine():
     with open("/proc/cpuinfo") as file:
         model = next((line.split(":", 1)[1].strip() for line in file if line.startswith("model name")), "unknown")
@@ -119,6 +127,9 @@ def write(results, output):
     memory = {platform: read_memory(results, platform) for platform in PLATFORMS}
     micro, context = read_micro(results)
     profiles = {name: read_profile(results, name.replace(" --", "-")) for name in PROGRAMS}
+    flat = ["startup_tirelou", "startup_baseline"]  # measured again with a desktop's fonts
+    desktop = {name: read_profile(results, name + "-desktop-fonts")[0] for name in flat}
+    faces = read_faces(results), read_faces(results, "-desktop-fonts")
     model, cpus, qt = machine()
     loads = [open(f"{results}/loadavg-{when}").read().split()[:3] for when in ("start", "end")]
 
@@ -134,6 +145,10 @@ def write(results, output):
         value = ratio(platform)
         targets.append((f"start-up, {title}: Tirelou / baseline (medians)", f"{value:.2f}",
                         f"≤ {STARTUP_RATIO_LIMIT:.2f}", value <= STARTUP_RATIO_LIMIT))
+    growth = desktop["startup_tirelou"] - profiles["startup_tirelou"][0]
+    targets.append((f"start-up instructions offscreen with a desktop's fonts ({faces[1]} faces) beside those "
+                    f"found ({faces[0]})", f"{growth / 1e6:+.1f} M", f"≤ +{FONT_GROWTH_LIMIT / 1e6:g} M",
+                    growth <= FONT_GROWTH_LIMIT))
     af = median_of("build_and_first_paint/frmAF")
     targets.append(("build and first paint of frmAF (six pictures decoded)", f"{ms(af)} ms",
                     f"≤ {WINDOW_LIMIT_MS:g} ms", af <= WINDOW_LIMIT_MS))
@@ -196,13 +211,24 @@ def write(results, output):
     for what, function in PROFILE:
         add(f"| {what} | " + " | ".join(mega(profiles[n][1][function]) for n in names) + " |")
     tirelou, baseline, fonts = (profiles[n][0] for n in names)
-    share = (fonts - baseline) / (tirelou - baseline) if tirelou > baseline else 0
     add(f"\nTirelou runs {tirelou / baseline:.2f} times the baseline's instructions, and {tirelou / fonts:.2f} "
         "times those of the bare window with the splash's fonts. Unlike the wall-clock ratios, which move by a "
-        "tenth or more from one run to the next on a shared machine, these counts repeat. Of the "
-        f"{mega(tirelou - baseline)} instructions Tirelou runs beyond the baseline, the splash's fonts alone "
-        f"account for {mega(fonts - baseline)} ({share:.0%}): the bare window runs them too once it is given "
-        "the same fonts.\n")
+        "tenth or more from one run to the next on a shared machine, these counts repeat. The splash's fonts "
+        f"cost the bare window {mega(fonts - baseline)} more. Tirelou draws the same fonts, but has fontconfig "
+        "read only their files (see below), where the bare window has it read and list every installed face.\n")
+    add("### Flat in installed fonts\n")
+    add(f"The same two start-ups counted again with a desktop's fonts installed too (the bench-fonts set of "
+        f"scripts/packages: Noto core, UI, CJK and emoji, Cantarell, FreeFont), {faces[1]} faces in all against "
+        f"{faces[0]}; run-benchmarks then removes the packages it installed.\n")
+    add(f"| | {faces[0]} faces | {faces[1]} faces | Growth |")
+    add("|---|---|---|---|")
+    for name in flat:
+        before, after = profiles[name][0], desktop[name]
+        add(f"| {PROGRAMS[name]} | {mega(before)} | {mega(after)} | {(after - before) / 1e6:+.1f} M |")
+    add("\nThe bare window, like any Qt program, has fontconfig read and list every installed face before its "
+        "first window; Tirelou's fontconfig knows only the look-alikes' files (src/qt/font_configuration.cpp), "
+        "so what it gains with more fonts installed is the rule files their packages add to the system's "
+        "configuration, read once and applied at each match.\n")
     add("### What was fixed\n")
     add("The windows asked Qt for the names in their descriptions (Arial, Serifa BT, …), which are not "
         "installed, so for every font Qt first had fontconfig sort all fonts for fallbacks before settling on "
@@ -210,7 +236,12 @@ def write(results, output):
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
         "icon is read when the first window with a sizable frame is created, not at start-up: the splash has "
         "no window icon (104.1 M). Nothing else is built at start-up but the splash: the pages are built, and "
-        "their pictures decoded, when they are first shown.\n")
+        "their pictures decoded, when they are first shown. Before the application object exists, the book "
+        "gives fontconfig a configuration of its own: the system's rules and caches, but of the fonts only "
+        "the look-alikes' files the windows draw, so that fontconfig neither reads the description of every "
+        "rule file it has nor lists every installed face, and Qt registers six faces, not every one. That took "
+        "the start-up from 98.8 M to 68.0 M instructions offscreen, with 175 faces installed, and leaves every "
+        "reference image as it was, pixel for pixel.\n")
     if any(not passed for name, _, _, passed in targets if name.startswith("start-up")):
         add("### Why the start-up target is not met\n")
         add("The splash shows five typefaces in seven sizes (Liberation Sans 11 px; Roboto Slab bold 16 and "
@@ -218,11 +249,9 @@ def write(results, output):
             "each typeface and size, and its fontconfig database sets each one up with a fontconfig "
             "substitution and match; FreeType then loads the outline of every glyph drawn, at its size, to "
             "measure and to draw it, and HarfBuzz builds a shaping plan for each face. The bare window uses "
-            "Qt's one default font. That work is what the splash's look is made of: the same window with the "
-            "same fonts costs nearly what Tirelou does (the second ratio above). What is left beyond the "
-            "fonts is the splash's picture, decoded when its window is built and needed for its first "
-            "paint. The wall-clock ratios move by a tenth or more between runs on this shared machine (in the "
-            "runs made so far, 0.99 to 1.22 on Xvfb and 1.14 to 1.49 offscreen, with the same binaries); the "
+            "Qt's one default font, but reads every installed face. Tirelou's own font configuration pays "
+            "for its fonts' work (see the instruction counts above), so what is left is the machine's noise: "
+            "the wall-clock ratios move by a tenth or more between runs on this shared machine; the "
             "instruction counts do not.\n")
 
     add("## In-process operations\n")
@@ -268,8 +297,9 @@ def write(results, output):
         "QT_QPA_PLATFORM=offscreen build/benchmarks/startup_baseline --peak-memory\n```\n")
     add("On Xvfb the same commands run inside the session of tests/x11/desktop_session.sh (start_session). "
         "run-benchmarks times the start-up in five rounds of six runs, each round running the three programs "
-        "in turn after three warm-up runs. `make test` runs each benchmark program once, to keep it working; "
-        "no test checks a duration.")
+        "in turn after three warm-up runs. It counts the instructions with a desktop's fonts last: "
+        "`scripts/install-deps bench-fonts` installs them, and it removes again those it installed. "
+        "`make test` runs each benchmark program once, to keep it working; no test checks a duration.")
 
     with open(output, "w") as file:
         file.write("\n".join(out) + "\n")

@@ -13,10 +13,10 @@
 namespace tirelou::qt {
 namespace {
 
-// The system's whole configuration (its rules, conf.d, the user's and the
-// administrator's files, the caches) with its folders replaced by the look-alikes'
-// own, where only their files are taken: the cache of each folder is the one
-// fc-cache wrote for the system.
+// The system's whole configuration (fonts.conf, from fontconfig's own folder, with
+// conf.d, the user's and the administrator's files and the caches) with its folders
+// replaced by the look-alikes' own, where only their files are taken: the cache of
+// each folder is the one fc-cache wrote for the system.
 std::string configurationOf(const std::set<std::string>& files)
 {
     std::set<std::string> folders;
@@ -31,6 +31,7 @@ std::string configurationOf(const std::set<std::string>& files)
     return xml + "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
 }
 
+// A file missing or no font, or a rule that drops the folders, leaves one out.
 bool holdsEvery(FcConfig* configuration, const std::set<std::string>& files)
 {
     std::set<std::string> held;
