@@ -46,7 +46,8 @@ bool reads(const QString& member)
 
 // Qt's text boxes answer every offset with an empty run and no attributes, and Orca,
 // which builds what it speaks from the runs, drops the last character ("Zèbr" for
-// "Zèbre"). The text of a text box is one run, in the book's language.
+// "Zèbre"). Every text of the book (a text box's, a label's) is one plain run, in the
+// book's language.
 std::optional<QDBusMessage> attributes(const QDBusMessage& call, QAccessibleInterface& target)
 {
     QAccessibleTextInterface* textBox = target.textInterface();
