@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace tirelou::qt {
@@ -98,9 +99,10 @@ Display findDisplay()
     if (const std::string requested = environment("QT_QPA_PLATFORM"); !requested.empty()) {
         std::istringstream platforms(requested);
         for (std::string platform; std::getline(platforms, platform, ';');) {
-            const std::string missing = platformMissing(platform.substr(0, platform.find(':')));
+            const std::string name = platform.substr(0, platform.find(':'));
+            const std::string missing = platformMissing(name);
             if (missing.empty())
-                return {};
+                return {.x11 = name == "xcb"};
             reasons.push_back(missing);
         }
         return {.missing = sentence(reasons)};
@@ -110,7 +112,7 @@ Display findDisplay()
             continue;
         const std::string missing = platformMissing(candidate.platform);
         if (missing.empty())
-            return {.platform = candidate.platform};
+            return {.platform = candidate.platform, .x11 = candidate.platform == std::string_view("xcb")};
         reasons.push_back(missing);
     }
     if (reasons.empty())

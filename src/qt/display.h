@@ -12,6 +12,8 @@ struct Display {
     std::string platform;
     // Empty when the display answers; otherwise one sentence saying what is missing.
     std::string missing;
+    // The display that answers is an X server.
+    bool x11 = false;
 };
 
 // An X server first when there is one (XWayland included), since only X11 lets a
