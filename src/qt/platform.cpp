@@ -10,6 +10,7 @@
 #include "process_limits.h"
 #include "qt_window_system.h"
 #include "runtime/program.h"
+#include "runtime_folder.h"
 #include "screen_scale.h"
 #include "session_bus.h"
 #include "standard_streams.h"
@@ -50,6 +51,7 @@ int run(const Book& book, int argc, char** argv)
         std::cerr << display.missing << '\n';
         return 1;
     }
+    useAnExistingRuntimeFolder();
     useOnlyTheDesktopsSessionBus();
     useAScaleTheBookFits(book, display.x11);
     stayOnTheAccessibilityBus();
