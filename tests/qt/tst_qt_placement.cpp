@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a window goes in a screen's area: as near its wanted place as the area allows,
+// its frame included, and top-left first where it is too large.
+#include "qt/placement.h"
+
+#include <QTest>
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nearestPlaceWithinTheArea_data();
+    void nearestPlaceWithinTheArea();
+};
+
+void PlacementTest::nearestPlaceWithinTheArea_data()
+{
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+
+    const QMargins frame(1, 20, 1, 5);
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("inside: where it was wanted") << QRect(256, 208, 368, 231) << frame << screen << QPoint(256, 208);
+    QTest::newRow("past the right and bottom edges: against them, frame included")
+        << QRect(900, 700, 368, 231) << frame << screen << QPoint(655, 532);
+    QTest::newRow("title bar above the top: lowered by the title bar")
+        << QRect(100, 5, 368, 231) << frame << screen << QPoint(100, 20);
+    QTest::newRow("past the left edge: against it") << QRect(-50, 300, 368, 231) << frame << screen << QPoint(1, 300);
+    QTest::newRow("an area that does not start at 0, as beside a panel")
+        << QRect(10, 10, 368, 231) << frame << QRect(48, 32, 976, 736) << QPoint(49, 52);
+    QTest::newRow("wider than the area: its left edge at the area's")
+        << QRect(300, 100, 736, 231) << frame << QRect(0, 0, 400, 300) << QPoint(1, 64);
+    QTest::newRow("just fits: no room either way") << QRect(30, 40, 398, 275) << frame << QRect(0, 0, 400, 300)
+                                                   << QPoint(1, 20);
+}
+
+void PlacementTest::nearestPlaceWithinTheArea()
+{
+    QFETCH(QRect, client);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(tirelou::qt::withinArea(client, frame, area), placed);
+}
+
+QTEST_APPLESS_MAIN(PlacementTest)
+#include "tst_qt_placement.moc"
