@@ -15,29 +15,13 @@ log=$session_dir/said
 # The limit in MiB, and what the book says under it ("walks" for the whole walk).
 refused="Tirelou ne peut pas démarrer : sa mémoire est limitée à %s Mo (ulimit -v), il lui en faut 160."
 cases=("80|$refused" "100|$refused" "120|$refused" "140|$refused" "159|$refused" "160|walks" "200|walks")
-failed=0
 for case in "${cases[@]}"; do
   mib=${case%%|*} expected=${case#*|}
   ( ulimit -v $((mib * 1024)) && exec "$program" ) >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
-  problem=
-  if [ "$expected" = walks ]; then
-    stopped=$(walk_book) || problem="the walk stopped: $stopped"
-    wait_exit "$pid" 10
-    [ "$exit_status" = 0 ] || problem+=" the run ended with $exit_status"
-  else
-    # shellcheck disable=SC2059 # the sentence is the format
-    expected=$(printf "$expected" "$mib")
-    wait_exit "$pid" 10
-    [ "$exit_status" = 1 ] && [ "$(cat "$log")" = "$expected" ] || problem="status $exit_status, expected 1 and '$expected'"
-  fi
-  if [ -n "$problem" ]; then
-    echo "FAIL: under $mib MiB: $problem; it said: $(cat "$log")" >&2
-    failed=1
-  else
-    echo "ok: under $mib MiB: $expected"
-  fi
-  wait_book_gone
+  # shellcheck disable=SC2059 # the sentence is the format
+  [ "$expected" = walks ] && expected="the whole walk" || expected=$(printf "$expected" "$mib")
+  expect_outcome "under $mib MiB" "$expected" "$log"
 done
 exit "$failed"

@@ -36,29 +36,12 @@ wait_exit "$pid"
 echo "ok: $at_start threads made while starting, none after"
 wait_book_gone
 
-failed=0
 for allowed in $at_start $((at_start - 1)) 0; do
   [ "$allowed" -ge 0 ] || continue
   LD_PRELOAD=$limiter TIRELOU_THREADS_ALLOWED=$allowed "$program" >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
-  problem=
-  if [ "$allowed" = "$at_start" ]; then
-    expected="the whole walk"
-    stopped=$(walk_book) || problem="the walk stopped: $stopped"
-    wait_exit "$pid" 10
-    [ "$exit_status" = 0 ] || problem+=" the run ended with $exit_status"
-  else
-    expected="Tirelou doit s'arrêter : la mémoire manque."
-    wait_exit "$pid" 10
-    [ "$exit_status" = 1 ] && [ "$(cat "$log")" = "$expected" ] || problem="status $exit_status, expected 1 and '$expected'"
-  fi
-  if [ -n "$problem" ]; then
-    echo "FAIL: $allowed threads allowed: $problem; it said: $(cat "$log")" >&2
-    failed=1
-  else
-    echo "ok: $allowed threads allowed: $expected"
-  fi
-  wait_book_gone
+  [ "$allowed" = "$at_start" ] && expected="the whole walk" || expected="Tirelou doit s'arrêter : la mémoire manque."
+  expect_outcome "$allowed threads allowed" "$expected" "$log"
 done
 exit "$failed"

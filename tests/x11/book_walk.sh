@@ -36,3 +36,27 @@ wait_book_gone() {
     sleep 0.05
   done
 }
+
+# expect_outcome WHAT EXPECTED LOG: the run just started (its id in $pid) walks the whole
+# book when EXPECTED is "the whole walk", or else ends within ten seconds with status 1,
+# having said EXPECTED and nothing more (its output in LOG). Says ok, or FAIL and sets
+# failed=1, so that a script tries every case before it fails.
+failed=0
+expect_outcome() {
+  local what=$1 expected=$2 log=$3 problem= stopped
+  if [ "$expected" = "the whole walk" ]; then
+    stopped=$(walk_book) || problem="the walk stopped: $stopped"
+    wait_exit "$pid" 10
+    [ "$exit_status" = 0 ] || problem+=" the run ended with $exit_status"
+  else
+    wait_exit "$pid" 10
+    [ "$exit_status" = 1 ] && [ "$(cat "$log")" = "$expected" ] || problem="status $exit_status, expected 1 and '$expected'"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: $what: $problem; it said: $(cat "$log")" >&2
+    failed=1
+  else
+    echo "ok: $what: $expected"
+  fi
+  wait_book_gone
+}

@@ -6,21 +6,9 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/book_walk.sh"
 start_session
 log=$session_dir/said
-
-# expect_sentence WHAT SENTENCE: the run just started (its id in $pid) says that and ends
-# with 1. Every case is tried, and the script fails at the end if any did not.
-failed=0
-expect_sentence() {
-  wait_exit "$pid" 10
-  if [ "$exit_status" = 1 ] && [ "$(cat "$log")" = "$2" ]; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1: exit status $exit_status, expected 1; it said '$(cat "$log")', expected '$2'" >&2
-    failed=1
-  fi
-}
 
 # What the start is handed (an assignment or a limit), and what the book says.
 cases=(
@@ -37,7 +25,7 @@ for case in "${cases[@]}"; do
   esac
   pid=$!
   session_pids+=("$pid")
-  expect_sentence "$handed" "$sentence"
+  expect_outcome "$handed" "$sentence" "$log"
 done
 
 # The X server lost under the splash.
@@ -46,5 +34,5 @@ pid=$!
 session_pids+=("$pid")
 [ -n "$(wait_window tirelou --class)" ] || fail "no splash"
 kill "${session_pids[0]}"
-expect_sentence "the X server lost" "Tirelou doit s'arrêter : la connexion au serveur X est perdue."
+expect_outcome "the X server lost" "Tirelou doit s'arrêter : la connexion au serveur X est perdue." "$log"
 exit "$failed"
