@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -21,6 +22,11 @@ std::terminate_handler toolkitTerminate = nullptr;
 
 [[noreturn]] void endWith(const std::string& sentence)
 {
+    // Two threads may meet the same failure (a lost connection): one sentence, one end.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            ::pause();
     const std::string line = sentence + '\n';
     (void)!::write(STDERR_FILENO, line.data(), line.size());
     // Nothing more is run: the toolkit is in no state to tidy up.
