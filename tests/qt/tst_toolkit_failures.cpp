@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolkit's failures, through toolkit_failure_probe: each one a user can meet ends
+// the book with status 1 and one French sentence; any other message goes on as the
+// toolkit writes it, and any other exception stays an abort.
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+class tst_toolkit_failures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failureSaid_data();
+    void failureSaid();
+};
+
+void tst_toolkit_failures::failureSaid_data()
+{
+    QTest::addColumn<QString>("how"); // warning, fatal or throw
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("status"); // a negative one: ended by that signal
+    QTest::addColumn<QString>("said");
+
+    const QString memory = QStringLiteral("Tirelou doit s'arrêter : la mémoire manque.\n");
+    const QString xLost = QStringLiteral("Tirelou doit s'arrêter : la connexion au serveur X est perdue.\n");
+    QTest::newRow("the X server gone") << "warning" << "The X11 connection broke (error 1). Did the X11 server die?"
+                                       << 1 << xLost;
+    QTest::newRow("the X connection broken, in the other wording")
+        << "warning" << "The X11 connection broke: I/O error (code 1)" << 1 << xLost;
+    QTest::newRow("no memory for the X connection")
+        << "warning" << "The X11 connection broke (error 3). Did the X11 server die?" << 1 << memory;
+    QTest::newRow("no memory for the X connection, in the other wording")
+        << "warning" << "The X11 connection broke: Out of memory (code 3)" << 1 << memory;
+    QTest::newRow("the Wayland compositor gone")
+        << "warning" << "The Wayland connection broke. Did the Wayland compositor die?" << 1
+        << QStringLiteral("Tirelou doit s'arrêter : la connexion au compositeur Wayland est perdue.\n");
+    QTest::newRow("a thread refused") << "warning"
+                                      << "QThread::start: Thread creation error (Resource temporarily unavailable)"
+                                      << 1 << memory;
+    QTest::newRow("no platform")
+        << "fatal"
+        << "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+           "application may fix this problem."
+        << 1 << QStringLiteral("Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage est inconnue ou ne peut pas démarrer.\n");
+    QTest::newRow("memory run out outside the book's calls") << "throw" << "bad_alloc" << 1 << memory;
+    QTest::newRow("another warning goes on") << "warning" << "QPainter::begin: Paint device returned engine == 0"
+                                             << 3 << QStringLiteral("QPainter::begin: Paint device returned engine == 0\n");
+    QTest::newRow("another fatal message stays an abort")
+        << "fatal" << "ASSERT failure" << -SIGABRT << QStringLiteral("ASSERT failure\n");
+    QTest::newRow("another exception stays an abort") << "throw" << "a fault" << -SIGABRT << QString();
+}
+
+void tst_toolkit_failures::failureSaid()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, what);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The toolkit's own format, so that a message that goes on is seen as it was written.
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{message}"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(TOOLKIT_FAILURE_PROBE), {how, what});
+    QVERIFY(probe.waitForFinished(10000));
+    const QString seen = QString::fromUtf8(probe.readAllStandardError());
+    if (status < 0) {
+        QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(probe.exitCode(), -status);
+        // What the C++ runtime adds about the exception is its own.
+        if (!said.isEmpty())
+            QVERIFY2(seen.startsWith(said), qPrintable(seen));
+    } else {
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), status);
+        QCOMPARE(seen, said);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_toolkit_failures)
+#include "tst_toolkit_failures.moc"
