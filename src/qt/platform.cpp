@@ -37,6 +37,7 @@ void prepareApplication(const Book& book)
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes(book.fonts);
     installFrenchToolkitTexts();
+    keepOneToolkitThread();
 }
 
 int run(const Book& book, int argc, char** argv)
@@ -69,7 +70,6 @@ int run(const Book& book, int argc, char** argv)
     int qtArgumentCount = int(qtArguments.size());
     qtArguments.push_back(nullptr);
     QApplication application(qtArgumentCount, qtArguments.data());
-    keepOneToolkitThread();
     ignoreDoubleClickThroughNewWindows();
     return runBook(book);
 }

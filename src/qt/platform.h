@@ -20,7 +20,8 @@ int run(const Book& book, int argc, char** argv);
 // system (the seams of the tests) before the start window is shown.
 int runBook(const Book& book, const std::function<void(QtWindowSystem&)>& setUp = {});
 
-// What every Qt process of the book sets up before its first window: names and fonts.
+// What every Qt process of the book sets up before its first window: names, fonts and
+// the toolkit's one drawing thread.
 void prepareApplication(const Book& book);
 
 } // namespace tirelou::qt
