@@ -17,23 +17,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every event of the application comes here: the mouse buttons' of a window alone count.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window)
             return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        if (type != QEvent::MouseButtonRelease)
             return ignored(window, static_cast<const QMouseEvent&>(*event));
-        case QEvent::MouseButtonRelease:
-            // The release of an ignored press is ignored with it.
-            if (window == releaseIgnored_) {
-                releaseIgnored_ = nullptr;
-                return true;
-            }
+        // The release of an ignored press is ignored with it.
+        if (window != releaseIgnored_)
             return false;
-        default:
-            return false;
-        }
+        releaseIgnored_ = nullptr;
+        return true;
     }
 
 private:
