@@ -172,10 +172,11 @@ void registerAll()
     const auto add = [](const std::string& name, auto function, auto... arguments) {
         benchmark::RegisterBenchmark(name.c_str(), function, arguments...)->Unit(benchmark::kMicrosecond);
     };
-    for (const WindowDefinition& window : tirelouBook().windows) {
-        add("build/" + nameString(window.id), build, window.id);
-        add("first_paint/" + nameString(window.id), firstPaint, window.id);
-        add("build_and_first_paint/" + nameString(window.id), buildAndFirstPaint, window.id);
+    for (std::size_t i = 0; i < windowCount; ++i) {
+        const WindowId window = windowAt(i);
+        add("build/" + nameString(window), build, window);
+        add("first_paint/" + nameString(window), firstPaint, window);
+        add("build_and_first_paint/" + nameString(window), buildAndFirstPaint, window);
     }
     for (const PageRow& page : pageTable)
         add("select_letter/" + nameString(page.page), selectLetter, page.page);

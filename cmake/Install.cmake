@@ -1,20 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a Linux desktop: the program, its desktop entry,
 # its AppStream metainfo, its icon in every size the icon theme looks for and its
-# manual pages; the Debian package (debian/) adds its copyright file and changelog.
-# The id names the entry, the metainfo and the icon alike, and the program hands it
-# to Qt so that window managers tie its windows to the entry.
+# manual pages, named by TIRELOU_APP_ID (CMakeLists.txt); the Debian package (debian/)
+# adds its copyright file and changelog.
 include(GNUInstallDirs)
 
-set(TIRELOU_APP_ID io.github.tirelou.Tirelou)
 set(TIRELOU_EXECUTABLE tirelou) # the executable target, see src/CMakeLists.txt
 include(${CMAKE_CURRENT_LIST_DIR}/DebianControl.cmake)
 debian_control_field(TIRELOU_PACKAGE_NAME Source)
 debian_control_field(TIRELOU_HOMEPAGE Homepage)
 set(TIRELOU_SCREENSHOTS https://raw.githubusercontent.com/tirelou/tirelou/main/docs/screenshots)
 include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
-
-target_compile_definitions(tirelou_qt PRIVATE TIRELOU_APP_ID="${TIRELOU_APP_ID}")
 
 set(TIRELOU_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.desktop)
 set(TIRELOU_METAINFO ${PROJECT_BINARY_DIR}/data/${TIRELOU_APP_ID}.metainfo.xml)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window_id.h"
+#include "window_order.h"
 
 #include <array>
 #include <span>

@@ -2,7 +2,7 @@
 #include "farewell_window.h"
 
 #include "book/fonts.h"
-#include "book/window_id.h"
+#include "book/window_order.h"
 #include "runtime/description_checks.h"
 #include "runtime/program.h"
 
@@ -47,9 +47,10 @@ constexpr std::array clicks{ClickBinding{cmdQuitter, quitClicked}};
 
 } // namespace
 
-WindowDefinition frmByeWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmBye>()
 {
-    return {.id = WindowId::frmBye, .description = &form, .clicks = clicks};
+    return {.description = &form, .clicks = clicks};
 }
 
 } // namespace tirelou

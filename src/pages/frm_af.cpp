@@ -28,7 +28,8 @@ static_assert(picturesAtOwnSize(WindowId::frmAF, controls));
 
 } // namespace
 
-WindowDefinition frmAFWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmAF>()
 {
     return pageWindow<WindowId::frmAF, form>();
 }

@@ -26,7 +26,8 @@ constexpr std::array controls{
 constexpr Form form = pageForm(WindowId::frmGL, Colour::rgb(0x0000FF), controls);
 } // namespace
 
-WindowDefinition frmGLWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmGL>()
 {
     return pageWindow<WindowId::frmGL, form>();
 }

@@ -26,7 +26,8 @@ constexpr std::array controls{
 constexpr Form form = pageForm(WindowId::frmMR, Colour::rgb(0xFF8000), controls);
 } // namespace
 
-WindowDefinition frmMRWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmMR>()
 {
     return pageWindow<WindowId::frmMR, form>();
 }

@@ -26,7 +26,8 @@ constexpr std::array controls{
 constexpr Form form = pageForm(WindowId::frmSX, Colour::rgb(0x00FF00), controls);
 } // namespace
 
-WindowDefinition frmSXWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmSX>()
 {
     return pageWindow<WindowId::frmSX, form>();
 }

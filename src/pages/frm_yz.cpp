@@ -19,7 +19,8 @@ constexpr Form form = pageForm(WindowId::frmYZ, Colour::rgb(0xFF00FF), controls)
 
 } // namespace
 
-WindowDefinition frmYZWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmYZ>()
 {
     return pageWindow<WindowId::frmYZ, form>();
 }

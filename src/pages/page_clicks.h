@@ -49,7 +49,7 @@ WindowDefinition pageWindow()
 {
     static_assert(wellFormedPage(form));
     static constexpr auto clicks = pageClicks<Page>();
-    return {.id = Page, .description = &form, .clicks = clicks};
+    return {.description = &form, .clicks = clicks};
 }
 
 } // namespace tirelou

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/window_definition.h"
+#include "book/window_definitions.h"
 
 namespace tirelou {
 
-WindowDefinition frmAFWindow();
-WindowDefinition frmGLWindow();
-WindowDefinition frmMRWindow();
-WindowDefinition frmSXWindow();
-WindowDefinition frmYZWindow();
+template <>
+WindowDefinition windowDefinition<WindowId::frmAF>();
+template <>
+WindowDefinition windowDefinition<WindowId::frmGL>();
+template <>
+WindowDefinition windowDefinition<WindowId::frmMR>();
+template <>
+WindowDefinition windowDefinition<WindowId::frmSX>();
+template <>
+WindowDefinition windowDefinition<WindowId::frmYZ>();
 
 } // namespace tirelou

@@ -4,7 +4,7 @@
 #include "book/letter_table.h"
 #include "pictures/embedded_pictures.h"
 #include "pictures/picture_sizes.h"
-#include "book/window_id.h"
+#include "book/window_order.h"
 
 #include <algorithm>
 #include <array>

@@ -126,15 +126,22 @@ void describe(const Control& control, QWidget* widget)
         widget->setAccessibleDescription(toQString(control.accessibleDescription));
 }
 
-using Maker = QWidget* (*)(const Control&, QWidget*);
-
-// Indexed by ControlKind.
-constexpr std::array<Maker, 5> makers{makeButton, makeTextBox, makeFrame, makeLabel, makePicture};
-static_assert(static_cast<std::size_t>(ControlKind::Image) + 1 == makers.size());
+// A switch rather than a table, so that the compiler refuses a kind without its maker.
+QWidget* make(const Control& control, QWidget* container)
+{
+    switch (control.kind) {
+    case ControlKind::CommandButton: return makeButton(control, container);
+    case ControlKind::TextBox: return makeTextBox(control, container);
+    case ControlKind::Frame: return makeFrame(control, container);
+    case ControlKind::Label: return makeLabel(control, container);
+    case ControlKind::Image: return makePicture(control, container);
+    }
+    return nullptr;
+}
 
 QWidget* build(const Control& control, QWidget* container)
 {
-    QWidget* widget = makers[static_cast<std::size_t>(control.kind)](control, container);
+    QWidget* widget = make(control, container);
     widget->setObjectName(toQString(control.name));
     if (control.font)
         widget->setFont(toQFont(*control.font));

@@ -28,7 +28,6 @@ struct ClickBinding {
 
 // One member of the Window set: its description and the handlers bound to it.
 struct WindowDefinition {
-    WindowId id;
     const Form* description = nullptr;
     LoadHandler load = nullptr;
     KeyPressHandler keyPress = nullptr;

@@ -2,7 +2,7 @@
 #include "splash_window.h"
 
 #include "book/fonts.h"
-#include "book/window_id.h"
+#include "book/window_order.h"
 #include "pictures/picture_table.h"
 #include "runtime/description_checks.h"
 #include "runtime/program.h"
@@ -118,9 +118,10 @@ constexpr std::array clicks{ClickBinding{cmdEntrer, enterClicked}};
 
 } // namespace
 
-WindowDefinition frmSplashWindow()
+template <>
+WindowDefinition windowDefinition<WindowId::frmSplash>()
 {
-    return {.id = WindowId::frmSplash, .description = &form, .load = load, .keyPress = keyPress, .clicks = clicks};
+    return {.description = &form, .load = load, .keyPress = keyPress, .clicks = clicks};
 }
 
 } // namespace tirelou

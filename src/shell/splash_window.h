@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/window_definition.h"
+#include "book/window_definitions.h"
 
 namespace tirelou {
 
-WindowDefinition frmSplashWindow();
+template <>
+WindowDefinition windowDefinition<WindowId::frmSplash>();
 
 } // namespace tirelou

@@ -6,13 +6,25 @@
 #include "pages/page_windows.h"
 #include "splash_window.h"
 
+#include <utility>
+
 namespace tirelou {
+namespace {
+
+// Each place of the window order gets its own window's definition.
+template <std::size_t... I>
+std::vector<WindowDefinition> inWindowOrder(std::index_sequence<I...>)
+{
+    return {windowDefinition<windowAt(I)>()...};
+}
+
+} // namespace
 
 const Book& tirelouBook()
 {
     static const Book book{
         buildProperties,
-        {frmSplashWindow(), frmAFWindow(), frmGLWindow(), frmMRWindow(), frmSXWindow(), frmYZWindow(), frmByeWindow()},
+        inWindowOrder(std::make_index_sequence<windowCount>()),
         fontSubstitutes,
     };
     return book;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "book/window_id.h"
+#include "book/window_order.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "runtime/program.h"

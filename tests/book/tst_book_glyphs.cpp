@@ -48,16 +48,16 @@ void addControlTexts(DrawnTexts& texts, std::span<const Control> controls, const
 
 // A window's texts; the caption in the application's font, which Qt's own title
 // bar uses where a Wayland compositor draws none.
-DrawnTexts windowTexts(const WindowDefinition& window)
+DrawnTexts windowTexts(WindowId window)
 {
-    const Form& form = *window.description;
+    const Form& form = *tirelouBook().windows[indexOf(window)].description;
     DrawnTexts texts;
     if (!form.caption.empty())
         texts.append({qt::toQString(form.caption), QApplication::font()});
     addControlTexts(texts, form.controls, QApplication::font());
     const auto wordField = std::ranges::find(form.controls, std::string_view("txtMot"), &Control::name);
     for (const LetterRow& row : letterTable)
-        if (row.page == window.id && wordField != form.controls.end())
+        if (row.page == window && wordField != form.controls.end())
             texts.append({qt::toQString(row.word), qt::toQFont(*wordField->font)});
     return texts;
 }
@@ -107,8 +107,8 @@ private slots:
 void tst_book_glyphs::everyCharacterIsInItsFont_data()
 {
     QTest::addColumn<DrawnTexts>("texts");
-    for (const WindowDefinition& window : tirelouBook().windows)
-        QTest::newRow(std::string(window.description->name).c_str()) << windowTexts(window);
+    for (std::size_t i = 0; i < windowCount; ++i)
+        QTest::newRow(windowNames[i].data()) << windowTexts(windowAt(i));
 
     DrawnTexts errorBoxes;
     for (const RunTimeError& error : {errors::outOfMemory(), errors::objectRequired(), errors::propertyNotSupported()}) {

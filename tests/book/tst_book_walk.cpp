@@ -71,8 +71,8 @@ private slots:
     void outlinesAreTheSystems();
     void tabOrderFollowsTabIndex_data();
     void tabOrderFollowsTabIndex();
-    void splashKeyRules_data();
-    void splashKeyRules();
+    void onlyACharacterOnTheSplashEndsTheRun_data();
+    void onlyACharacterOnTheSplashEndsTheRun();
     void quitterEndsWithStatusZero();
     void aHiddenWindowsButtonsDoNothing_data();
     void aHiddenWindowsButtonsDoNothing();
@@ -246,7 +246,7 @@ void BookWalk::tabOrderFollowsTabIndex()
     QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Shift+Tab"); }, focusName), cycle);
 }
 
-void BookWalk::splashKeyRules_data()
+void BookWalk::onlyACharacterOnTheSplashEndsTheRun_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<bool>("ends");
@@ -265,7 +265,7 @@ void BookWalk::splashKeyRules_data()
                                                                     << "frmAF";
 }
 
-void BookWalk::splashKeyRules()
+void BookWalk::onlyACharacterOnTheSplashEndsTheRun()
 {
     QFETCH(QStringList, actions);
     QFETCH(bool, ends);

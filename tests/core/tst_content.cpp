@@ -78,11 +78,11 @@ private slots:
     void versionTextIsPlainDecimal_data();
     void versionTextIsPlainDecimal();
     void theBookIsTirelouAsBuilt();
-    void windows1252Check_data();
-    void windows1252Check();
+    void fitsWindows1252KnowsTheCodePage_data();
+    void fitsWindows1252KnowsTheCodePage();
     void everyDescriptionTextFitsWindows1252_data();
     void everyDescriptionTextFitsWindows1252();
-    void letterAndPageTableEdges();
+    void letterAndPageFactsTheCompilerCannotCheck();
 };
 
 void ContentTest::versionTextIsPlainDecimal_data()
@@ -116,7 +116,7 @@ void ContentTest::theBookIsTirelouAsBuilt()
     QCOMPARE(toQString(versionText(build.version)), QString("Version " TIRELOU_VERSION));
 }
 
-void ContentTest::windows1252Check_data()
+void ContentTest::fitsWindows1252KnowsTheCodePage_data()
 {
     QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<bool>("fits");
@@ -133,7 +133,7 @@ void ContentTest::windows1252Check_data()
     QTest::newRow("Latin-1 byte, not UTF-8") << QByteArray("Z\xE8" "bre") << false;
 }
 
-void ContentTest::windows1252Check()
+void ContentTest::fitsWindows1252KnowsTheCodePage()
 {
     QFETCH(QByteArray, utf8);
     QFETCH(bool, fits);
@@ -173,7 +173,7 @@ void ContentTest::everyDescriptionTextFitsWindows1252()
 }
 
 // What the headers' static_asserts leave out.
-void ContentTest::letterAndPageTableEdges()
+void ContentTest::letterAndPageFactsTheCompilerCannotCheck()
 {
     const auto elephant = decodeUtf8(letterRow('E').word);
     QVERIFY(elephant);

@@ -43,7 +43,7 @@ Book reopeningBook()
 {
     Book book{buildProperties, std::vector<WindowDefinition>(windowCount)};
     for (std::size_t i = 0; i < windowCount; ++i)
-        book.windows[i] = {.id = WindowId(i), .description = &lifeForm};
+        book.windows[i] = {.description = &lifeForm};
     book.windows[indexOf(WindowId::frmSplash)].clicks = reopenClicks;
     book.windows[indexOf(WindowId::frmAF)].load = loadAF;
     return book;
@@ -58,8 +58,8 @@ class WindowSetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void runTable_data();
-    void runTable();
+    void eventsLeaveTheirWindowsLoadedAndShown_data();
+    void eventsLeaveTheirWindowsLoadedAndShown();
     void handlersMakeTheirCallsInOrder_data();
     void handlersMakeTheirCallsInOrder();
     void eachWindowIsCreatedOnItsFirstShowOnly();
@@ -72,7 +72,7 @@ private slots:
     void eventsForAWindowOffTheScreenAreIgnored();
 };
 
-void WindowSetTest::runTable_data()
+void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("loadedWindows");
@@ -109,7 +109,7 @@ void WindowSetTest::runTable_data()
         << walkEvents.mid(0, 2) + QStringList{"close frmGL"} << allWindows.mid(0, 3) << QStringList{"frmGL"} << 0;
 }
 
-void WindowSetTest::runTable()
+void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown()
 {
     QFETCH(QStringList, events);
     QFETCH(QStringList, loadedWindows);

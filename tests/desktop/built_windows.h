@@ -7,8 +7,6 @@
 
 #include <QMetaType>
 
-#include <algorithm>
-
 Q_DECLARE_METATYPE(tirelou::WindowId)
 
 namespace tirelou::testing {
@@ -20,10 +18,8 @@ public:
     // The built window, or nullptr if the window system refused it.
     qt::QtWindow* build(WindowId id)
     {
-        const auto& windows = tirelouBook().windows;
-        const auto definition = std::find_if(windows.begin(), windows.end(),
-                                             [id](const WindowDefinition& window) { return window.id == id; });
-        if (definition == windows.end() || system_.create(id, *definition->description, events_).failed()
+        const WindowDefinition& definition = tirelouBook().windows.at(indexOf(id));
+        if (system_.create(id, *definition.description, events_).failed()
             || system_.build(id).failed())
             return nullptr;
         return system_.window(id);

@@ -3,7 +3,7 @@
 
 // What the Qt layer's tests share: a recording WindowEvents, pictures made on
 // the spot, and the few steps every offscreen check of a window needs.
-#include "book/window_id.h"
+#include "book/window_order.h"
 #include "runtime/form.h"
 #include "runtime/window_system.h"
 

@@ -34,7 +34,7 @@ Book bookStartingWith(LoadHandler load)
 {
     Book book{buildProperties, std::vector<WindowDefinition>(windowCount)};
     for (std::size_t i = 0; i < windowCount; ++i)
-        book.windows[i] = {.id = WindowId(i), .description = &testing::oneOfEachKind};
+        book.windows[i] = {.description = &testing::oneOfEachKind};
     book.windows.front().load = load;
     book.windows.front().clicks = clicks;
     return book;
