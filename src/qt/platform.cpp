@@ -74,13 +74,16 @@ int run(const Book& book, int argc, char** argv)
     return runBook(book);
 }
 
-int runBook(const Book& book, const std::function<void(QtWindowSystem&)>& setUp)
+int runBook(const Book& book)
+{
+    QtWindowSystem windows;
+    return runBook(book, windows, windows);
+}
+
+int runBook(const Book& book, QtWindowSystem& windows, WindowSystem& programWindows)
 {
     prepareApplication(book);
-    QtWindowSystem windows;
-    if (setUp)
-        setUp(windows);
-    Program program(book, windows);
+    Program program(book, programWindows);
     program.start();
     const int status = program.ended() ? windows.exitStatus().value_or(0) : QApplication::exec();
     // Windows unloaded during the last event are still waiting to be deleted.

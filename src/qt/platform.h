@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
-
 namespace tirelou {
 struct Book;
+class WindowSystem;
 }
 
 namespace tirelou::qt {
@@ -16,9 +15,11 @@ class QtWindowSystem;
 // command line only the program's name is read.
 int run(const Book& book, int argc, char** argv);
 
-// The same in an application that already exists; `setUp` may adjust the window
-// system (the seams of the tests) before the start window is shown.
-int runBook(const Book& book, const std::function<void(QtWindowSystem&)>& setUp = {});
+// The same in an application that already exists, on Qt's window system.
+int runBook(const Book& book);
+// The same with the program talking to `programWindows`, which stands in front of
+// `windows` (a test's recording window system, or `windows` itself).
+int runBook(const Book& book, QtWindowSystem& windows, WindowSystem& programWindows);
 
 // What every Qt process of the book sets up before its first window: names, fonts and
 // the toolkit's one drawing thread.

@@ -15,11 +15,6 @@
 namespace tirelou::qt {
 namespace {
 
-Status answer(std::optional<RunTimeError> failure)
-{
-    return failure ? Status::failure(std::move(*failure)) : Status::success();
-}
-
 // Making a window can run out of memory: that is the call's run-time error.
 template <typename Make>
 Status making(Make&& make)
@@ -48,23 +43,10 @@ QtWindow* QtWindowSystem::window(WindowId id) const
     return indexOf(id) < instances_.size() ? instances_[indexOf(id)].window.get() : nullptr;
 }
 
-std::optional<RunTimeError> QtWindowSystem::injected(WindowId window, std::string_view operation, std::string_view detail)
-{
-    if (!injector_)
-        return std::nullopt;
-    return injector_(window, operation, detail);
-}
-
 // A property set on a control: the built control of that name, of the kind that has the property.
 template <typename Widget, typename Apply>
-Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::string_view operation,
-                                   std::string_view value, Apply&& apply)
+Status QtWindowSystem::setProperty(WindowId id, std::string_view name, Apply&& apply)
 {
-    // The detail is written only for a fault test: a letter click pays nothing for the seam.
-    if (injector_) {
-        if (auto failure = injector_(id, operation, std::string(name).append(1, ' ').append(value)))
-            return answer(failure);
-    }
     QtWindow* target = window(id);
     QWidget* widget = target ? target->control(name) : nullptr;
     if (!widget)
@@ -78,8 +60,6 @@ Status QtWindowSystem::setProperty(WindowId id, std::string_view name, std::stri
 
 Status QtWindowSystem::create(WindowId id, const Form& description, WindowEvents& events)
 {
-    if (auto failure = injected(id, "create"))
-        return answer(failure);
     return making([&] {
         if (instances_.size() <= indexOf(id))
             instances_.resize(indexOf(id) + 1);
@@ -87,28 +67,26 @@ Status QtWindowSystem::create(WindowId id, const Form& description, WindowEvents
     });
 }
 
-// The opening every call on a window shares: the fault seam first, then a window never created.
+// The opening every call on a window shares: a window never created.
 template <typename Act>
-Status QtWindowSystem::onCreated(WindowId id, std::string_view operation, Act&& act)
+Status QtWindowSystem::onCreated(WindowId id, Act&& act)
 {
-    if (auto failure = injected(id, operation))
-        return answer(failure);
     Instance* target = instance(id);
     return target ? act(*target) : Status::failure(errors::objectRequired());
 }
 
 // The same for a call that needs the window loaded.
 template <typename Act>
-Status QtWindowSystem::onLoaded(WindowId id, std::string_view operation, Act&& act)
+Status QtWindowSystem::onLoaded(WindowId id, Act&& act)
 {
-    return onCreated(id, operation, [&](Instance& target) {
+    return onCreated(id, [&](Instance& target) {
         return target.window ? act(target) : Status::failure(errors::objectRequired());
     });
 }
 
 Status QtWindowSystem::build(WindowId id)
 {
-    return onCreated(id, "build", [&](Instance& target) {
+    return onCreated(id, [&](Instance& target) {
         return making([&] {
             // The instance outlives an unload: loading it again builds a new window from its description.
             if (!target.window) {
@@ -122,7 +100,7 @@ Status QtWindowSystem::build(WindowId id)
 
 Status QtWindowSystem::show(WindowId id)
 {
-    return onLoaded(id, "show", [&](Instance& target) {
+    return onLoaded(id, [&](Instance& target) {
         QtWindow& shown = *target.window;
         const bool first = !target.placed;
         if (first) {
@@ -142,7 +120,7 @@ Status QtWindowSystem::show(WindowId id)
 
 Status QtWindowSystem::hide(WindowId id)
 {
-    return onLoaded(id, "hide", [&](Instance& target) {
+    return onLoaded(id, [&](Instance& target) {
         QtWindow& hidden = *target.window;
         // A page the user moved is followed by the next one: the book does not jump back.
         if (const auto moved = hidden.movedFromStoredPlace(); moved && hidden.isVisible())
@@ -169,7 +147,7 @@ void QtWindowSystem::retire(WindowId id)
 
 Status QtWindowSystem::unload(WindowId id)
 {
-    return onLoaded(id, "unload", [&](Instance&) {
+    return onLoaded(id, [&](Instance&) {
         retire(id);
         return Status::success();
     });
@@ -177,13 +155,12 @@ Status QtWindowSystem::unload(WindowId id)
 
 Status QtWindowSystem::setVisible(WindowId id, std::string_view name, bool visible)
 {
-    return setProperty<PictureControl>(id, name, "setVisible", visible ? "1" : "0",
-                                       [visible](PictureControl& picture) { picture.setVisible(visible); });
+    return setProperty<PictureControl>(id, name, [visible](PictureControl& picture) { picture.setVisible(visible); });
 }
 
 Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_view text)
 {
-    return setProperty<QLineEdit>(id, name, "setText", text, [this, id, text](QLineEdit& box) {
+    return setProperty<QLineEdit>(id, name, [this, id, text](QLineEdit& box) {
         box.setText(toQString(text));
         window(id)->announce(box.text());
     });
@@ -191,8 +168,7 @@ Status QtWindowSystem::setText(WindowId id, std::string_view name, std::string_v
 
 Status QtWindowSystem::setCaption(WindowId id, std::string_view name, std::string_view caption)
 {
-    return setProperty<LabelControl>(id, name, "setCaption", caption,
-                                     [caption](LabelControl& label) { label.setCaption(toQString(caption)); });
+    return setProperty<LabelControl>(id, name, [caption](LabelControl& label) { label.setCaption(toQString(caption)); });
 }
 
 void QtWindowSystem::report(const RunTimeError& error)

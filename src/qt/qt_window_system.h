@@ -7,10 +7,8 @@
 #include <QMargins>
 #include <QPoint>
 
-#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 class QWidget;
@@ -26,11 +24,6 @@ public:
     ~QtWindowSystem() override;
 
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
-    // The seam for fault tests: every call is offered to it first, as its window, its
-    // operation ("setText") and what it is given ("txtMot Autobus"); a failure it answers is the call's.
-    using FaultInjector =
-        std::function<std::optional<RunTimeError>(WindowId window, std::string_view operation, std::string_view detail)>;
-    void setFaultInjector(FaultInjector injector) { injector_ = std::move(injector); }
 
     // The window of a loaded window, or nullptr.
     QtWindow* window(WindowId id) const;
@@ -57,18 +50,15 @@ private:
     };
 
     Instance* instance(WindowId window);
-    std::optional<RunTimeError> injected(WindowId window, std::string_view operation, std::string_view detail = {});
     template <typename Act>
-    Status onCreated(WindowId window, std::string_view operation, Act&& act);
+    Status onCreated(WindowId window, Act&& act);
     template <typename Act>
-    Status onLoaded(WindowId window, std::string_view operation, Act&& act);
+    Status onLoaded(WindowId window, Act&& act);
     template <typename Widget, typename Apply>
-    Status setProperty(WindowId window, std::string_view name, std::string_view operation, std::string_view value,
-                       Apply&& apply);
+    Status setProperty(WindowId window, std::string_view name, Apply&& apply);
     void retire(WindowId window);
 
     ErrorReporter reporter_ = showRunTimeError;
-    FaultInjector injector_;
     std::vector<Instance> instances_; // by window index, grown as windows are created
     // How far the last window with a stored place had been moved from it when it was hidden.
     QPoint moved_;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_run.h"
 
-#include "call_words.h"
 #include "user_actions.h"
 #include "qt/picture_control.h"
 #include "shell/tirelou_book.h"
@@ -11,51 +10,15 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace tirelou::testing {
 
-std::string TappedEvent::text() const
+BookRun::BookRun(BookRunOptions options)
+    : recording_(windows_, std::move(options.fault), options.recorded),
+      program_(options.book ? *options.book : tirelouBook(), recording_)
 {
-    const std::string name(nameOf(window));
-    switch (kind) {
-    case Kind::Click: return "click " + name + ' ' + control;
-    case Kind::Key: {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
-        return "key " + name + ' ' + code;
-    }
-    case Kind::Close: break;
-    }
-    return "close " + name;
-}
-
-bool TappedEvent::endsTheRun() const
-{
-    return (kind == Kind::Key && window == WindowId::frmSplash)
-        || (kind == Kind::Click && window == WindowId::frmBye && control == "cmdQuitter") || kind == Kind::Close;
-}
-
-BookRun::BookRun() : BookRun(Options{}) {}
-
-BookRun::BookRun(Fault fault) : BookRun(Options{.fault = std::move(fault)}) {}
-
-BookRun::BookRun(Options options) : program_(options.book ? *options.book : tirelouBook(), tapped_)
-{
-    const bool recorded = options.recorded;
-    tapped_.tapping = recorded;
-    windows_.setErrorReporter([this, recorded](const RunTimeError& error) {
-        if (recorded)
-            calls_.push_back("report " + std::to_string(error.code));
-        reports_.push_back(error);
-    });
-    if (recorded || options.fault)
-        windows_.setFaultInjector(worded([this, recorded, fault = std::move(options.fault)](const std::string& call) {
-            if (recorded)
-                calls_.push_back(call);
-            return fault ? fault(call) : std::nullopt;
-        }));
+    windows_.setErrorReporter([this](const RunTimeError& error) { reports_.push_back(error); });
     program_.start();
 }
 
@@ -135,33 +98,6 @@ void BookRun::perform(const QString& text)
     case UserAction::Verb::Close: QFAIL(qPrintable("a close is not an action of this run: " + text));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void BookRun::tap(TappedEvent event)
-{
-    if (program_.ended())
-        return;
-    if (const qt::QtWindow* target = window(event.window))
-        event.picturesBefore = shownPictures(*target);
-    events_.push_back(std::move(event));
-}
-
-void BookRun::click(WindowId window, std::string_view control)
-{
-    tap({TappedEvent::Kind::Click, window, std::string(control)});
-    program_.click(window, control);
-}
-
-bool BookRun::keyPress(WindowId window, char32_t character)
-{
-    tap({TappedEvent::Kind::Key, window, {}, character});
-    return program_.keyPress(window, character);
-}
-
-void BookRun::closed(WindowId window)
-{
-    tap({TappedEvent::Kind::Close, window});
-    program_.closed(window);
 }
 
 std::vector<std::string> shownPictures(const qt::QtWindow& window)

@@ -3,10 +3,10 @@
 // first page made to fail with error 7. A watcher clicks "Visionner l'alphabet",
 // waits for the box as the active modal window, prints what it shows and presses
 // its button; the process then ends with the book's status. Run offscreen.
-#include "call_words.h"
 #include "error_with_code.h"
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
+#include "recording_window_system.h"
 #include "shell/tirelou_book.h"
 
 #include <QAbstractButton>
@@ -72,11 +72,11 @@ int main(int argc, char** argv)
         buttons.value(0)->click();
     });
     watcher.start(pollMs);
-    const int status = qt::runBook(tirelouBook(), [](qt::QtWindowSystem& windows) {
-        windows.setFaultInjector(testing::worded([](const std::string& call) -> std::optional<RunTimeError> {
-            return call == "show frmAF" ? std::optional(testing::errorWithCode(7)) : std::nullopt;
-        }));
+    qt::QtWindowSystem windows;
+    testing::RecordingWindowSystem faulty(windows, [](const std::string& call) -> std::optional<RunTimeError> {
+        return call == "show frmAF" ? std::optional(testing::errorWithCode(7)) : std::nullopt;
     });
+    const int status = qt::runBook(tirelouBook(), windows, faulty);
     print("pages left on the screen", visibleTopLevel("frmAF") || visibleTopLevel("frmSplash") ? "yes" : "no");
     return status;
 }

@@ -2,12 +2,12 @@
 // What the program may expect of any window system, asked of the headless one the
 // core tests run on and of the Qt one the book runs on, by one table of cases: which
 // property each kind of control takes, the codes of a refused call and the lifecycle.
-#include "call_words.h"
 #include "headless_window_system.h"
 #include "qt/label_control.h"
 #include "qt/picture_control.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
+#include "recording_window_system.h"
 #include "test_windows.h"
 
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace tirelou;
 
@@ -22,24 +24,33 @@ namespace {
 
 constexpr WindowId window = testing::stepsWindow;
 
-// One window system under test and what a user would see of it.
+// One window system under test, behind the tests' recording window system, and what
+// a user would see of it.
 class Subject {
 public:
     virtual ~Subject() = default;
     virtual WindowSystem& system() = 0;
-    virtual void failNext(const std::string& call, RunTimeError error) = 0;
+    void failNext(const std::string& call, RunTimeError error) { failing_ = {call, std::move(error)}; }
     virtual bool shown() const = 0;
     // A label's caption, a text box's text, a picture's "shown" or "hidden"; empty if absent.
     virtual QString seen(const QString& control) const = 0;
 
     // Where the window's events go; the headless window system has none to send.
     testing::RecordingEvents events;
+
+protected:
+    std::optional<RunTimeError> fault(const std::string& call) const
+    {
+        return failing_ && failing_->first == call ? std::optional(failing_->second) : std::nullopt;
+    }
+
+private:
+    std::optional<std::pair<std::string, RunTimeError>> failing_;
 };
 
 class Headless final : public Subject {
 public:
-    WindowSystem& system() override { return system_; }
-    void failNext(const std::string& call, RunTimeError error) override { system_.failOn(call, std::move(error)); }
+    WindowSystem& system() override { return faulty_; }
     bool shown() const override { return system_.window(window).shown; }
     QString seen(const QString& control) const override
     {
@@ -57,19 +68,14 @@ public:
 
 private:
     testing::HeadlessWindowSystem system_;
+    testing::RecordingWindowSystem faulty_{system_, [this](const std::string& call) { return fault(call); }};
 };
 
 class OnQt final : public Subject {
 public:
     ~OnQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    WindowSystem& system() override { return system_; }
-    void failNext(const std::string& call, RunTimeError error) override
-    {
-        system_.setFaultInjector(testing::worded([call, error](const std::string& asked) -> std::optional<RunTimeError> {
-            return asked == call ? std::optional(error) : std::nullopt;
-        }));
-    }
+    WindowSystem& system() override { return faulty_; }
     bool shown() const override { return system_.window(window) && system_.window(window)->isVisible(); }
     QString seen(const QString& control) const override
     {
@@ -86,6 +92,7 @@ public:
 
 private:
     qt::QtWindowSystem system_;
+    testing::RecordingWindowSystem faulty_{system_, [this](const std::string& call) { return fault(call); }};
 };
 
 std::unique_ptr<Subject> subjectNamed(const QString& name)
@@ -132,7 +139,7 @@ void WindowSystemContract::answersAsAnyWindowSystemMust_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("codes");
-    QTest::addColumn<QString>("failing"); // a call told to fail with error 7, as both seams word it
+    QTest::addColumn<QString>("failing"); // a call told to fail with error 7, as the tests word it
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QStringList>("seen"); // "<control> <what a user sees>"
 

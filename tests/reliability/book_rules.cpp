@@ -20,9 +20,18 @@ std::string joined(const std::vector<std::string>& names)
     return "{" + text + "}";
 }
 
-const LetterRow* selectedLetter(const testing::TappedEvent& event)
+// The events by which a run may end: a character on the splash, Quitter, a close.
+bool endsTheRun(const testing::RecordedEvent& event)
 {
-    if (event.kind != testing::TappedEvent::Kind::Click)
+    using Kind = testing::RecordedEvent::Kind;
+    return (event.kind == Kind::Key && event.window == WindowId::frmSplash)
+        || (event.kind == Kind::Click && event.window == WindowId::frmBye && event.control == "cmdQuitter")
+        || event.kind == Kind::Close;
+}
+
+const LetterRow* selectedLetter(const testing::RecordedEvent& event)
+{
+    if (event.kind != testing::RecordedEvent::Kind::Click)
         return nullptr;
     for (const LetterRow& row : lettersOf(event.window))
         if (row.button == event.control)
@@ -41,15 +50,17 @@ QString wordOf(const qt::QtWindow& page)
 std::vector<std::string> BookRules::check(const testing::BookRun& run)
 {
     std::vector<std::string> broken;
-    const std::span<const testing::TappedEvent> events = std::span(run.events()).subspan(eventsSeen_);
+    const std::span<const testing::RecordedEvent> events = std::span(run.events()).subspan(eventsSeen_);
     eventsSeen_ = run.events().size();
     if (ended_)
         return broken;
 
     std::array<bool, windowCount> selectedNow{};
-    for (const testing::TappedEvent& event : events) {
+    for (const testing::RecordedEvent& event : events) {
         if (const LetterRow* letter = selectedLetter(event)) {
-            selections_[indexOf(event.window)] = Selection{letter, event.picturesBefore};
+            // What the page showed at the last check: one user action selects one letter at most.
+            const std::optional<PageState>& seen = pages_[indexOf(event.window)];
+            selections_[indexOf(event.window)] = Selection{letter, seen ? seen->pictures : std::vector<std::string>{}};
             selectedNow[indexOf(event.window)] = true;
         }
     }
@@ -59,8 +70,8 @@ std::vector<std::string> BookRules::check(const testing::BookRun& run)
         checkEnd(run, events, broken);
         return broken;
     }
-    for (const testing::TappedEvent& event : events)
-        if (event.endsTheRun())
+    for (const testing::RecordedEvent& event : events)
+        if (endsTheRun(event))
             broken.push_back(event.text() + " did not end the run");
     checkWindows(run, broken);
     for (const PageRow& page : pageTable)
@@ -68,16 +79,16 @@ std::vector<std::string> BookRules::check(const testing::BookRun& run)
     return broken;
 }
 
-void BookRules::checkEnd(const testing::BookRun& run, std::span<const testing::TappedEvent> events, std::vector<std::string>& broken) const
+void BookRules::checkEnd(const testing::BookRun& run, std::span<const testing::RecordedEvent> events, std::vector<std::string>& broken) const
 {
     if (run.reported())
         broken.push_back("run-time error " + std::to_string(run.reported()->code) + " reported: "
                          + run.reported()->description);
-    if (events.empty() || !events.back().endsTheRun())
+    if (events.empty() || !endsTheRun(events.back()))
         broken.push_back("the run ended after " + (events.empty() ? std::string("no event") : events.back().text())
                          + ", which does not end it");
-    for (const testing::TappedEvent& event : events.first(events.empty() ? 0 : events.size() - 1))
-        if (event.endsTheRun())
+    for (const testing::RecordedEvent& event : events.first(events.empty() ? 0 : events.size() - 1))
+        if (endsTheRun(event))
             broken.push_back(event.text() + " did not end the run at once");
     if (run.exitStatus() != 0)
         broken.push_back("exit status " + std::to_string(run.exitStatus().value_or(-1)) + ", expected 0");

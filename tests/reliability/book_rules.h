@@ -39,7 +39,7 @@ private:
         std::vector<std::string> picturesBefore;
     };
 
-    void checkEnd(const testing::BookRun& run, std::span<const testing::TappedEvent> events, std::vector<std::string>& broken) const;
+    void checkEnd(const testing::BookRun& run, std::span<const testing::RecordedEvent> events, std::vector<std::string>& broken) const;
     void checkWindows(const testing::BookRun& run, std::vector<std::string>& broken) const;
     void checkPage(const testing::BookRun& run, WindowId page, bool selectedNow, std::vector<std::string>& broken);
 

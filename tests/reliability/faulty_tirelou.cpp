@@ -5,11 +5,11 @@
 // system words it ("hide frmSplash"), answers run-time error <code> (7, 424 or 438).
 // Every call is printed on standard output, and the report goes to standard error
 // in place of the message box, which would wait for a click.
-#include "call_words.h"
 #include "error_with_code.h"
 #include "qt/error_report.h"
 #include "qt/platform.h"
 #include "qt/qt_window_system.h"
+#include "recording_window_system.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>
@@ -29,13 +29,16 @@ int main(int argc, char** argv)
     const RunTimeError error = testing::errorWithCode(std::atoi(argv[2]));
 
     QApplication application(argc, argv);
-    return qt::runBook(tirelouBook(), [&](qt::QtWindowSystem& windows) {
-        windows.setErrorReporter([](const RunTimeError& reported) {
-            std::cerr << qt::runTimeErrorText(reported).toStdString() << std::endl;
-        });
-        windows.setFaultInjector(testing::worded([&](const std::string& call) -> std::optional<RunTimeError> {
+    qt::QtWindowSystem windows;
+    windows.setErrorReporter([](const RunTimeError& reported) {
+        std::cerr << qt::runTimeErrorText(reported).toStdString() << std::endl;
+    });
+    testing::RecordingWindowSystem faulty(
+        windows,
+        [&](const std::string& call) -> std::optional<RunTimeError> {
             std::cout << call << std::endl;
             return call == failing ? std::optional(error) : std::nullopt;
-        }));
-    });
+        },
+        false);
+    return qt::runBook(tirelouBook(), windows, faulty);
 }

@@ -81,9 +81,9 @@ std::string endOf(const testing::BookRun& run)
     if (!run.program().ended())
         return "the end of the budget";
     switch (run.events().back().kind) {
-    case testing::TappedEvent::Kind::Key: return "a key on the splash";
-    case testing::TappedEvent::Kind::Close: return "a close";
-    case testing::TappedEvent::Kind::Click: break;
+    case testing::RecordedEvent::Kind::Key: return "a key on the splash";
+    case testing::RecordedEvent::Kind::Close: return "a close";
+    case testing::RecordedEvent::Kind::Click: break;
     }
     return "Quitter";
 }

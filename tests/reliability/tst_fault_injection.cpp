@@ -83,11 +83,11 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
     QFETCH(QString, description);
 
     int calls = 0;
-    BookRun run([&](const std::string&) -> std::optional<RunTimeError> {
+    BookRun run({.fault = [&](const std::string&) -> std::optional<RunTimeError> {
         if (calls++ != failing)
             return std::nullopt;
         return RunTimeError{code, description.toStdString()};
-    });
+    }});
     // The actions after the failure find no window: the run ended with it.
     for (const QString& action : actions) {
         if (!run.visibleWindow())
@@ -130,9 +130,9 @@ void FaultInjection::theRealProcessFaultsEndTheRunHereToo()
     QFETCH(QString, call);
     QFETCH(int, code);
 
-    BookRun run([&](const std::string& asked) -> std::optional<RunTimeError> {
+    BookRun run({.fault = [&](const std::string& asked) -> std::optional<RunTimeError> {
         return QString::fromStdString(asked) == call ? std::optional(testing::errorWithCode(code)) : std::nullopt;
-    });
+    }});
     for (const QString& action : actions) {
         if (!run.visibleWindow())
             break;

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace tirelou::testing {
 
@@ -16,15 +15,6 @@ inline std::string callWords(WindowId window, std::string_view operation, std::s
     if (!detail.empty())
         call += ' ' + std::string(detail);
     return call;
-}
-
-// A fault injector of the Qt window system from one that reads the call's words.
-template <typename Fault>
-auto worded(Fault fault)
-{
-    return [fault = std::move(fault)](WindowId window, std::string_view operation, std::string_view detail) {
-        return fault(callWords(window, operation, detail));
-    };
 }
 
 } // namespace tirelou::testing
