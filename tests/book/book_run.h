@@ -53,7 +53,7 @@ public:
     const std::vector<RunTimeError>& reports() const { return reports_; }
     const RunTimeError* reported() const { return reports_.empty() ? nullptr : &reports_.front(); }
 
-    // The window system's calls in order, as the tests word them, and "report <code>" for a report.
+    // The window system's calls in order, as the tests word them, and "report <code>", "end <status>".
     const std::vector<std::string>& calls() const { return recording_.calls(); }
     const std::vector<RecordedEvent>& events() const { return recording_.events(); }
 

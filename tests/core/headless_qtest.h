@@ -48,7 +48,7 @@ inline QStringList visible(const HeadlessRun& run) { return toQStringList(visibl
 
 inline QStringList callsSince(const HeadlessRun& run, qsizetype first)
 {
-    return toQStringList(run.system.calls()).mid(first);
+    return toQStringList(run.calls()).mid(first);
 }
 
 // The exit status column's value while the program has not ended.

@@ -2,20 +2,36 @@
 #pragma once
 
 #include "headless_window_system.h"
+#include "recording_window_system.h"
 #include "runtime/program.h"
 #include "shell/tirelou_book.h"
 #include "user_actions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tirelou::testing {
 
-// A run of the book on the headless window system, not started yet.
+// A run of a book (Tirelou's unless told) on the headless window system, behind the
+// tests' recording window system, not started yet.
 struct HeadlessRun {
+    explicit HeadlessRun(const Book& book = tirelouBook()) : program(book, recording) {}
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    // The call, as the tests word it ("hide frmSplash", "setText frmAF txtMot Autobus"), fails with this error.
+    void failOn(std::string call, RunTimeError error) { failing = {std::move(call), std::move(error)}; }
+    const std::vector<std::string>& calls() const { return recording.calls(); }
+
     HeadlessWindowSystem system;
-    Program program{tirelouBook(), system};
+    std::optional<std::pair<std::string, RunTimeError>> failing;
+    RecordingWindowSystem recording{system, [this](const std::string& call) {
+        return failing && failing->first == call ? std::optional(failing->second) : std::nullopt;
+    }};
+    Program program;
 };
 
 // Delivers one user action (user_actions.h), its window named, straight to the program:

@@ -112,12 +112,12 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
     QFETCH(QStringList, controls);
 
     HeadlessRun run;
-    run.system.failOn(failingCall.toStdString(), errorWithCode(code));
+    run.failOn(failingCall.toStdString(), errorWithCode(code));
     qsizetype first = 0;
     if (!events.isEmpty()) {
         play(run, events.mid(0, events.size() - 1));
         QVERIFY2(!run.program.ended(), "the steps before the failing handler run cleanly");
-        first = qsizetype(run.system.calls().size());
+        first = qsizetype(run.calls().size());
         deliver(run, {events.last()});
     } else {
         run.program.start();
@@ -136,7 +136,7 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
     QCOMPARE(found, controls);
 
     // The run is over: the same event again reaches no handler.
-    const qsizetype callsAtTheEnd = qsizetype(run.system.calls().size());
+    const qsizetype callsAtTheEnd = qsizetype(run.calls().size());
     deliver(run, {events.isEmpty() ? walkEvents[0] : events.last()});
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
 }
@@ -154,7 +154,7 @@ void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo()
     QFETCH(int, code);
 
     HeadlessRun run;
-    run.system.failOn(call.toStdString(), errorWithCode(code));
+    run.failOn(call.toStdString(), errorWithCode(code));
     play(run, actions);
     QVERIFY(run.system.reported());
     QCOMPARE(run.system.reported()->code, code);

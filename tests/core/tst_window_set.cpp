@@ -164,7 +164,7 @@ void WindowSetTest::handlersMakeTheirCallsInOrder()
     qsizetype first = 0;
     if (!event.isEmpty()) {
         play(run, before);
-        first = qsizetype(run.system.calls().size());
+        first = qsizetype(run.calls().size());
         deliver(run, {event});
     } else {
         run.program.start();
@@ -195,16 +195,16 @@ void WindowSetTest::eachWindowIsCreatedOnItsFirstShowOnly()
 void WindowSetTest::aWindowLoadedAfterAnUnloadRunsItsLoadAgain()
 {
     const Book book = reopeningBook();
-    HeadlessWindowSystem system;
-    Program program(book, system);
+    HeadlessRun run(book);
+    Program& program = run.program;
     program.start();
-    const qsizetype first = qsizetype(system.calls().size());
+    const qsizetype first = qsizetype(run.calls().size());
     program.click(WindowId::frmSplash, "cmdGo");
 
-    QCOMPARE(toQStringList(system.calls()).mid(first),
+    QCOMPARE(callsSince(run, first),
              (QStringList{"create frmAF", "build frmAF", "setCaption frmAF lblTitle Chargé", "show frmAF",
                           "unload frmAF", "build frmAF", "setCaption frmAF lblTitle Chargé", "show frmAF"}));
-    QCOMPARE(toQString(system.control(WindowId::frmAF, "lblTitle").caption), QString("Chargé"));
+    QCOMPARE(toQString(run.system.control(WindowId::frmAF, "lblTitle").caption), QString("Chargé"));
     QVERIFY(program.windows().state(WindowId::frmAF).loaded);
     QVERIFY(!program.ended());
 }
@@ -260,7 +260,7 @@ void WindowSetTest::eventsAfterTheEndAreIgnored()
     play(run, ending);
     QVERIFY(run.program.ended());
     const QStringList loadedAtTheEnd = loaded(run);
-    const qsizetype callsAtTheEnd = qsizetype(run.system.calls().size());
+    const qsizetype callsAtTheEnd = qsizetype(run.calls().size());
 
     deliver(run, later);
 
@@ -298,7 +298,7 @@ void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored()
     play(run, before);
     const QStringList loadedBefore = loaded(run);
     const QStringList visibleBefore = visible(run);
-    const qsizetype callsBefore = qsizetype(run.system.calls().size());
+    const qsizetype callsBefore = qsizetype(run.calls().size());
 
     deliver(run, later);
 

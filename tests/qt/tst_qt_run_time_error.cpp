@@ -52,12 +52,12 @@ struct Run {
     {
     }
 
-    // The window system's calls, without the reports.
+    // The window system's calls, without the reports and the end.
     QStringList calls() const
     {
         QStringList calls;
         for (const std::string& call : run.calls())
-            if (!call.starts_with("report "))
+            if (!call.starts_with("report ") && !call.starts_with("end "))
                 calls.append(QString::fromStdString(call));
         return calls;
     }

@@ -53,10 +53,12 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport_data()
     int row = 0;
     for (const QStringList* actions : {&walk, &splashKey}) {
         BookRun clean;
+        // The calls a fault may answer: all but the end, which cannot fail.
+        const auto answerable = [&clean] { return clean.calls().size() - (clean.ended() ? 1 : 0); };
         QString step = "start-up";
-        std::size_t seen = actions == &walk ? 0 : clean.calls().size(); // start-up once
+        std::size_t seen = actions == &walk ? 0 : answerable(); // start-up once
         for (qsizetype next = 0;; ++next) {
-            for (; seen < clean.calls().size(); ++seen, ++row) {
+            for (; seen < answerable(); ++seen, ++row) {
                 QStringList before;
                 for (std::size_t i = 0; i <= seen; ++i)
                     before << QString::fromStdString(clean.calls()[i]);
@@ -106,7 +108,7 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
     QStringList seen;
     for (const std::string& call : run.calls())
         seen << QString::fromStdString(call);
-    QCOMPARE(seen, before + QStringList{QString("report %1").arg(code)});
+    QCOMPARE(seen, before + QStringList({QString("report %1").arg(code), "end 1"}));
     QVERIFY(run.reported());
     const QString report = qt::runTimeErrorText(*run.reported());
     QVERIFY2(report.contains(QString("'%1'").arg(code)) && report.contains(description), qPrintable(report));
@@ -141,11 +143,11 @@ void FaultInjection::theRealProcessFaultsEndTheRunHereToo()
     QVERIFY(run.reported());
     QCOMPARE(run.reported()->code, code);
     QCOMPARE(run.exitStatus(), std::optional<int>(1));
-    // The failing call is the last: the report follows it and nothing else does.
+    // The failing call is the last: the report and the end follow it and nothing else does.
     const std::vector<std::string>& calls = run.calls();
-    QVERIFY(calls.size() >= 2);
-    QCOMPARE(QString::fromStdString(calls[calls.size() - 2]), call);
-    QCOMPARE(calls.back(), "report " + std::to_string(code));
+    QVERIFY(calls.size() >= 3);
+    QCOMPARE(QString::fromStdString(calls[calls.size() - 3]), call);
+    QCOMPARE(std::vector(calls.end() - 2, calls.end()), (std::vector<std::string>{"report " + std::to_string(code), "end 1"}));
 }
 
 QTEST_MAIN(FaultInjection)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_window_system.h"
 
-#include "call_words.h"
-
 #include <stdexcept>
 
 namespace tirelou::testing {
@@ -19,19 +17,6 @@ void addControls(std::span<const Control> controls, std::map<std::string, Headle
 }
 
 } // namespace
-
-void HeadlessWindowSystem::failOn(std::string call, RunTimeError error)
-{
-    failingCall_ = std::move(call);
-    failure_ = std::move(error);
-}
-
-Status HeadlessWindowSystem::log(std::string call)
-{
-    const bool fails = failingCall_ && *failingCall_ == call;
-    calls_.push_back(std::move(call));
-    return fails ? Status::failure(failure_) : Status::success();
-}
 
 HeadlessWindowSystem::ControlState* HeadlessWindowSystem::find(WindowId window, std::string_view control)
 {
@@ -55,29 +40,23 @@ void HeadlessWindowSystem::type(WindowId id, std::string_view name, std::string_
         state->text = text;
 }
 
-// Logs the call; a window that is not there answers 424, as in the Qt window system.
-Status HeadlessWindowSystem::onWindow(std::string_view operation, WindowId window, bool needed)
+// A window that is not there answers 424, as in the Qt window system.
+Status HeadlessWindowSystem::onWindow(bool needed)
 {
-    Status status = log(callWords(window, operation));
-    if (!status.failed() && !needed)
-        return Status::failure(errors::objectRequired());
-    return status;
+    return needed ? Status::success() : Status::failure(errors::objectRequired());
 }
 
 Status HeadlessWindowSystem::create(WindowId window, const Form& description, WindowEvents& /*events*/)
 {
-    Status status = log(callWords(window, "create"));
-    if (!status.failed()) {
-        windows_[indexOf(window)].description = &description;
-        windows_[indexOf(window)].present = true;
-    }
-    return status;
+    windows_[indexOf(window)].description = &description;
+    windows_[indexOf(window)].present = true;
+    return Status::success();
 }
 
 Status HeadlessWindowSystem::build(WindowId window)
 {
     WindowState& state = windows_[indexOf(window)];
-    Status status = onWindow("build", window, state.description);
+    Status status = onWindow(state.description);
     if (!status.failed()) {
         state.present = true;
         state.built = true;
@@ -90,7 +69,7 @@ Status HeadlessWindowSystem::build(WindowId window)
 Status HeadlessWindowSystem::show(WindowId window)
 {
     WindowState& state = windows_[indexOf(window)];
-    Status status = onWindow("show", window, state.present);
+    Status status = onWindow(state.present);
     if (!status.failed())
         state.shown = true;
     return status;
@@ -99,7 +78,7 @@ Status HeadlessWindowSystem::show(WindowId window)
 Status HeadlessWindowSystem::hide(WindowId window)
 {
     WindowState& state = windows_[indexOf(window)];
-    Status status = onWindow("hide", window, state.present);
+    Status status = onWindow(state.present);
     if (!status.failed())
         state.shown = false;
     return status;
@@ -108,7 +87,7 @@ Status HeadlessWindowSystem::hide(WindowId window)
 Status HeadlessWindowSystem::unload(WindowId window)
 {
     WindowState& state = windows_[indexOf(window)];
-    Status status = onWindow("unload", window, state.present);
+    Status status = onWindow(state.present);
     if (!status.failed()) {
         state.present = false;
         state.built = false;
@@ -121,48 +100,39 @@ Status HeadlessWindowSystem::unload(WindowId window)
 // A property set on a control: the control found by name (424 if none), of the one
 // kind that has the property (438 otherwise), as the Qt window system answers.
 template <typename Apply>
-Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view control, ControlKind kind,
-                                         std::string_view operation, std::string_view value, Apply&& apply)
+Status HeadlessWindowSystem::setProperty(WindowId window, std::string_view control, ControlKind kind, Apply&& apply)
 {
-    Status status = log(std::string(operation) + ' ' + std::string(nameOf(window)) + ' ' + std::string(control) + ' '
-                        + std::string(value));
     ControlState* state = find(window, control);
-    if (status.failed())
-        return status;
     if (!state)
         return Status::failure(errors::objectRequired());
     if (state->kind != kind)
         return Status::failure(errors::propertyNotSupported());
     apply(*state);
-    return status;
+    return Status::success();
 }
 
 Status HeadlessWindowSystem::setVisible(WindowId window, std::string_view control, bool visible)
 {
-    return setProperty(window, control, ControlKind::Image, "setVisible", visible ? "1" : "0",
-                       [visible](ControlState& state) { state.visible = visible; });
+    return setProperty(window, control, ControlKind::Image, [visible](ControlState& state) { state.visible = visible; });
 }
 
 Status HeadlessWindowSystem::setText(WindowId window, std::string_view control, std::string_view text)
 {
-    return setProperty(window, control, ControlKind::TextBox, "setText", text, [text](ControlState& state) { state.text = text; });
+    return setProperty(window, control, ControlKind::TextBox, [text](ControlState& state) { state.text = text; });
 }
 
 Status HeadlessWindowSystem::setCaption(WindowId window, std::string_view control, std::string_view caption)
 {
-    return setProperty(window, control, ControlKind::Label, "setCaption", caption,
-                       [caption](ControlState& state) { state.caption = caption; });
+    return setProperty(window, control, ControlKind::Label, [caption](ControlState& state) { state.caption = caption; });
 }
 
 void HeadlessWindowSystem::report(const RunTimeError& error)
 {
-    calls_.push_back("report " + std::to_string(error.code));
     reported_ = error;
 }
 
 void HeadlessWindowSystem::end(int exitStatus)
 {
-    calls_.push_back("end " + std::to_string(exitStatus));
     exitStatus_ = exitStatus;
     for (WindowState& state : windows_)
         state.shown = false;

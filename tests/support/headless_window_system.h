@@ -13,8 +13,8 @@
 
 namespace tirelou::testing {
 
-// A window system with no windows: it keeps what the real one would show, logs
-// every call in order, and can be told to fail one call.
+// A window system with no windows: it keeps what the real one would show. The tests'
+// recording window system, in front of it, notes the calls and fails one when told.
 class HeadlessWindowSystem final : public WindowSystem {
 public:
     struct ControlState {
@@ -31,10 +31,6 @@ public:
         std::map<std::string, ControlState, std::less<>> controls;
     };
 
-    // The call, as it is logged ("hide frmSplash", "setText frmAF txtMot Autobus"), fails with this error.
-    void failOn(std::string call, RunTimeError error);
-
-    const std::vector<std::string>& calls() const { return calls_; }
     const WindowState& window(WindowId id) const { return windows_[indexOf(id)]; }
     const ControlState& control(WindowId id, std::string_view name) const;
     const std::optional<RunTimeError>& reported() const { return reported_; }
@@ -55,18 +51,13 @@ public:
     void end(int exitStatus) override;
 
 private:
-    Status log(std::string call);
-    Status onWindow(std::string_view operation, WindowId window, bool needed);
+    Status onWindow(bool needed);
     ControlState* find(WindowId window, std::string_view control);
-    // Logs the call, then sets one property of a control of that kind through apply.
+    // Sets one property of a control of that kind through apply.
     template <typename Apply>
-    Status setProperty(WindowId window, std::string_view control, ControlKind kind, std::string_view operation,
-                       std::string_view value, Apply&& apply);
+    Status setProperty(WindowId window, std::string_view control, ControlKind kind, Apply&& apply);
 
     std::array<WindowState, windowCount> windows_{};
-    std::vector<std::string> calls_;
-    std::optional<std::string> failingCall_;
-    RunTimeError failure_;
     std::optional<RunTimeError> reported_;
     std::optional<int> exitStatus_;
 };

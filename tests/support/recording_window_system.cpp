@@ -112,6 +112,8 @@ void RecordingWindowSystem::report(const RunTimeError& error)
 
 void RecordingWindowSystem::end(int exitStatus)
 {
+    if (recorded_)
+        calls_.push_back("end " + std::to_string(exitStatus));
     ended_ = true;
     inner_.end(exitStatus);
 }

@@ -35,7 +35,7 @@ public:
 
     explicit RecordingWindowSystem(WindowSystem& inner, Fault fault = {}, bool recorded = true);
 
-    // The calls in order, and "report <code>" for a report.
+    // The calls in order, with "report <code>" for a report and "end <status>" for the end.
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<RecordedEvent>& events() const { return events_; }
 
