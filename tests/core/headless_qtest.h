@@ -2,6 +2,7 @@
 #pragma once
 
 // What the QtTest cases share: the walk through the book and the run's facts as QStringLists.
+#include "qstrings.h"
 #include "run_driver.h"
 
 #include <QStringList>
@@ -20,16 +21,6 @@ inline const QStringList allWindows{"frmSplash", "frmAF", "frmGL", "frmMR", "frm
 
 // The events that take a fresh run from the splash to the window.
 inline QStringList walkTo(WindowId window) { return walkEvents.mid(0, qsizetype(indexOf(window))); }
-
-inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-inline QStringList toQStringList(const std::vector<std::string>& list)
-{
-    QStringList result;
-    for (const std::string& item : list)
-        result << toQString(item);
-    return result;
-}
 
 inline void deliver(HeadlessRun& run, const QStringList& events)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run of the book with no window system and no Qt: every step prints the
 // loaded windows and the visible one, and any step off the run table fails the walk.
+#include "joined.h"
 #include "run_driver.h"
 
 #include <iostream>
@@ -47,13 +48,7 @@ const std::vector<Step> walk{
     {"click frmBye cmdQuitter", all, "frmBye"},
 };
 
-std::string joined(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : " ") + name;
-    return text.empty() ? "none" : text;
-}
+std::string namesOrNone(const std::vector<std::string>& names) { return names.empty() ? "none" : testing::joined(names); }
 
 } // namespace
 
@@ -67,11 +62,11 @@ int main()
         else
             deliver(run.program, step.event);
 
-        const std::string loaded = joined(loadedWindows(run.program.windows()));
-        const std::string visible = joined(visibleWindows(run.program.windows()));
-        const bool asExpected = loaded == joined(step.loaded) && visible == step.visible;
+        const std::string loaded = namesOrNone(loadedWindows(run.program.windows()));
+        const std::string visible = namesOrNone(visibleWindows(run.program.windows()));
+        const bool asExpected = loaded == namesOrNone(step.loaded) && visible == step.visible;
         std::cout << (step.event.empty() ? "start-up" : step.event) << ": loaded " << loaded << "; visible "
-                  << visible << (asExpected ? "" : "  <-- expected loaded " + joined(step.loaded) + "; visible "
+                  << visible << (asExpected ? "" : "  <-- expected loaded " + namesOrNone(step.loaded) + "; visible "
                                                        + step.visible)
                   << '\n';
         differences += asExpected ? 0 : 1;

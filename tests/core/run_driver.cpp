@@ -4,19 +4,6 @@
 #include <stdexcept>
 
 namespace tirelou::testing {
-namespace {
-
-template <typename Fact>
-std::vector<std::string> windowsWhere(const WindowSet& windows, Fact fact)
-{
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < windowCount; ++i)
-        if (fact(windows.state(static_cast<WindowId>(i))))
-            names.emplace_back(windowNames[i]);
-    return names;
-}
-
-} // namespace
 
 void deliver(Program& program, std::string_view event)
 {
@@ -39,17 +26,17 @@ void deliver(Program& program, std::string_view event)
 
 std::vector<std::string> loadedWindows(const WindowSet& windows)
 {
-    return windowsWhere(windows, [](const WindowState& state) { return state.loaded; });
+    return windowsWhere([&windows](WindowId id) { return bool(windows.state(id).loaded); });
 }
 
 std::vector<std::string> visibleWindows(const WindowSet& windows)
 {
-    return windowsWhere(windows, [](const WindowState& state) { return state.visible; });
+    return windowsWhere([&windows](WindowId id) { return bool(windows.state(id).visible); });
 }
 
 std::vector<std::string> windowInstances(const WindowSet& windows)
 {
-    return windowsWhere(windows, [](const WindowState& state) { return state.instance; });
+    return windowsWhere([&windows](WindowId id) { return bool(windows.state(id).instance); });
 }
 
 } // namespace tirelou::testing

@@ -38,6 +38,17 @@ struct HeadlessRun {
 // "click frmSplash cmdEntrer", "key frmSplash a" (one ASCII character), "close frmGL".
 void deliver(Program& program, std::string_view event);
 
+// The names of the windows for which the fact holds, in window order.
+template <typename Fact>
+std::vector<std::string> windowsWhere(Fact fact)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < windowCount; ++i)
+        if (fact(windowAt(i)))
+            names.emplace_back(windowNames[i]);
+    return names;
+}
+
 // The Window set's facts, as window names in window order.
 std::vector<std::string> loadedWindows(const WindowSet& windows);
 std::vector<std::string> visibleWindows(const WindowSet& windows);

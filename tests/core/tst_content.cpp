@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/letter_table.h"
+#include "qstrings.h"
 #include "pages/page_table.h"
 #include "runtime/version.h"
 #include "shell/tirelou_book.h"
@@ -12,10 +13,9 @@
 #include <vector>
 
 using namespace tirelou;
+using testing::toQString;
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The code points of well-formed UTF-8; nothing for anything else.
 std::optional<std::u32string> decodeUtf8(std::string_view text)

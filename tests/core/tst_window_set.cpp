@@ -10,16 +10,6 @@ namespace {
 
 const QString quitter = "click frmBye cmdQuitter";
 
-// The names of the windows whose headless state has the given fact.
-QStringList windowsWhere(const HeadlessRun& run, bool HeadlessWindowSystem::WindowState::*fact)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < windowCount; ++i)
-        if (run.system.window(static_cast<WindowId>(i)).*fact)
-            names << toQString(windowNames[i]);
-    return names;
-}
-
 // A small book for the lifecycle itself: the start window's button opens frmAF,
 // unloads it and opens it again; frmAF's Load writes its label.
 constexpr std::array lifeControls{
@@ -49,8 +39,14 @@ Book reopeningBook()
     return book;
 }
 
-QStringList onScreen(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::shown); }
-QStringList built(const HeadlessRun& run) { return windowsWhere(run, &HeadlessWindowSystem::WindowState::built); }
+QStringList onScreen(const HeadlessRun& run)
+{
+    return toQStringList(windowsWhere([&run](WindowId id) { return run.system.window(id).shown; }));
+}
+QStringList built(const HeadlessRun& run)
+{
+    return toQStringList(windowsWhere([&run](WindowId id) { return run.system.window(id).built; }));
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "qt/conversions.h"
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "shell/tirelou_book.h"
@@ -38,7 +39,7 @@ private:
     qt::QtWindowSystem system_;
 };
 
-inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+using qt::toQString;
 
 inline QString windowName(WindowId id) { return toQString(nameOf(id)); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_rules.h"
 
+#include "joined.h"
 #include "pages/page_controls.h"
 #include "pages/page_table.h"
 #include "qt/conversions.h"
@@ -14,10 +15,10 @@ namespace {
 
 std::string joined(const std::vector<std::string>& names)
 {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : " ") + name;
-    return "{" + text + "}";
+    std::string text(1, '{');
+    text += testing::joined(names);
+    text += '}';
+    return text;
 }
 
 // The events by which a run may end: a character on the splash, Quitter, a close.
