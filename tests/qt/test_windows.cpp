@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_windows.h"
 
+#include "call_words.h"
 #include "qt/conversions.h"
 
 #include <QApplication>
@@ -26,27 +27,12 @@ void RecordingEvents::closed(WindowId window)
 
 Status performStep(WindowSystem& system, WindowEvents& events, const QString& step)
 {
-    constexpr WindowId window = stepsWindow;
-    const QString verb = step.section(u' ', 0, 0);
-    const std::string control = step.section(u' ', 1, 1).toStdString();
-    const std::string value = step.section(u' ', 2).toStdString();
-    if (verb == u"create")
-        return system.create(window, oneOfEachKind, events);
-    if (verb == u"build")
-        return system.build(window);
-    if (verb == u"show")
-        return system.show(window);
-    if (verb == u"hide")
-        return system.hide(window);
-    if (verb == u"unload")
-        return system.unload(window);
-    if (verb == u"setCaption")
-        return system.setCaption(window, control, value);
-    if (verb == u"setText")
-        return system.setText(window, control, value);
-    if (verb == u"setVisible")
-        return system.setVisible(window, control, value == "1");
-    qFatal("unknown step %s", qPrintable(step));
+    // The window goes after the operation: "setText txtWord x" is "setText frmAF txtWord x".
+    const QString operation = step.section(u' ', 0, 0);
+    const QString rest = step.section(u' ', 1);
+    const std::string words = (operation + u' ' + qt::toQString(nameOf(stepsWindow))
+                               + (rest.isEmpty() ? QString() : u' ' + rest)).toStdString();
+    return make(system, windowCall(words), oneOfEachKind, events);
 }
 
 std::span<const unsigned char> bytesOf(const QByteArray& bytes)

@@ -57,9 +57,9 @@ public:
     std::function<bool(char32_t)> onKeyPress;
 };
 
-// One step of a window's life on a window system, as the Qt layer's tables write it, on
-// oneOfEachKind as frmAF: "create", "build", "show", "hide", "unload",
-// "setCaption <control> <text>", "setText <control> <text>", "setVisible <control> 0|1".
+// One step of a window's life on a window system, on oneOfEachKind as frmAF: a call as
+// the tests word it (call_words.h) with the window left out, as it is always frmAF:
+// "create", "show", "setCaption <control> <text>", "setVisible <control> 0|1".
 inline constexpr WindowId stepsWindow = WindowId::frmAF;
 Status performStep(WindowSystem& system, WindowEvents& events, const QString& step);
 

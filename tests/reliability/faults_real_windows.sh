@@ -16,14 +16,28 @@ declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]=
 mapfile -t cases < <(grep -v '^#' "$(dirname "$0")/fault_cases.txt")
 [ ${#cases[@]} -gt 0 ] || fail "no fault cases in $(dirname "$0")/fault_cases.txt"
 
-entrer() { click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer; }
-letter() { click_at "$(wait_window '^A-F$')" $frmAF_cmdA; }
-next() { click_at "$(wait_window '^A-F$')" $frmAF_cmdProchaine; }
-key() {
-  local splash
-  splash=$(wait_window tirelou --class)
-  wait_focus "$splash" || fail "the splash does not take the keyboard focus"
-  xdotool key a
+# The table's user actions on the real windows: "click <window> <control>" at the place
+# control_places gives, "key <window> <character>" once the window has the focus.
+window_named() {
+  case $1 in
+    frmSplash) wait_window tirelou --class ;;
+    frmAF) wait_window '^A-F$' ;;
+    *) fail "the fault table names $1, which this script cannot find" ;;
+  esac
+}
+perform() {
+  local verb window argument place target
+  read -r verb window argument <<<"$1"
+  target=$(window_named "$window")
+  case $verb in
+    click)
+      place=${window}_${argument}
+      click_at "$target" ${!place:-} ;;
+    key)
+      wait_focus "$target" || fail "$window does not take the keyboard focus"
+      xdotool key "$argument" ;;
+    *) fail "not a user action of this script: $1" ;;
+  esac
 }
 
 out=$(mktemp) err=$(mktemp)
@@ -33,11 +47,12 @@ for entry in "${cases[@]}"; do
   "$program" "$call" "$code" >"$out" 2>"$err" &
   pid=$!
   session_pids+=("$pid")
-  for action in $actions; do [ "$action" = none ] || "$action"; done
+  IFS=';' read -ra steps <<<"$actions"
+  for action in "${steps[@]}"; do perform "${action# }"; done
   wait_exit "$pid"
   [ "$exit_status" = 1 ] || fail "$call: exit status $exit_status, expected 1; stderr: $(cat "$err")"
   grep -qF "Erreur d'exécution '$code'" "$err" || fail "$call: no report of error $code; stderr: $(cat "$err")"
   grep -qF "${descriptions[$code]}" "$err" || fail "$call: the report lacks \"${descriptions[$code]}\""
   [ "$(tail -n1 "$out")" = "$call" ] || fail "$call: calls after the failing one: $(sed -n "/^$call\$/,\$p" "$out" | tail -n +2 | tr '\n' ';')"
-  echo "ok: $actions → $call fails with $code: reported, status 1, nothing after"
+  echo "ok: ${actions:-start-up} → $call fails with $code: reported, status 1, nothing after"
 done

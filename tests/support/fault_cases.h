@@ -4,9 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@ namespace tirelou::testing {
 // up to the failing call, as user actions (user_actions.h) with their windows named,
 // the call as the tests word it, and the code it fails with.
 struct FaultCase {
-    std::string steps; // the table's own words: "entrer letter", "none"
     std::vector<std::string> actions;
     std::string call;
     int code = 0;
@@ -26,10 +24,6 @@ struct FaultCase {
 // Throws std::runtime_error for a table that cannot be read or a line that is not a case.
 inline std::vector<FaultCase> readFaultCases(const std::string& path)
 {
-    const std::map<std::string, std::string> actionOf{{"entrer", "click frmSplash cmdEntrer"},
-                                                      {"letter", "click frmAF cmdA"},
-                                                      {"next", "click frmAF cmdProchaine"},
-                                                      {"key", "key frmSplash a"}};
     std::ifstream table(path);
     if (!table)
         throw std::runtime_error("cannot read " + path);
@@ -41,16 +35,12 @@ inline std::vector<FaultCase> readFaultCases(const std::string& path)
         const auto lastBar = line.rfind('|');
         if (bar == std::string::npos || lastBar == bar)
             throw std::runtime_error("not a fault case: " + line);
-        FaultCase fault{.steps = line.substr(0, bar), .call = line.substr(bar + 1, lastBar - bar - 1),
-                        .code = std::stoi(line.substr(lastBar + 1))};
-        std::istringstream steps(fault.steps);
-        for (std::string word; steps >> word;) {
-            if (word == "none")
-                continue;
-            const auto action = actionOf.find(word);
-            if (action == actionOf.end())
-                throw std::runtime_error("no action " + word + " in: " + line);
-            fault.actions.push_back(action->second);
+        FaultCase fault{.call = line.substr(bar + 1, lastBar - bar - 1), .code = std::stoi(line.substr(lastBar + 1))};
+        const std::string steps = line.substr(0, bar);
+        for (std::size_t start = 0; start < steps.size();) {
+            const std::size_t end = std::min(steps.find("; ", start), steps.size());
+            fault.actions.push_back(steps.substr(start, end - start));
+            start = end + 2;
         }
         cases.push_back(std::move(fault));
     }
@@ -69,7 +59,8 @@ inline void addFaultCaseRows()
         QStringList actions;
         for (const std::string& action : fault.actions)
             actions << QString::fromStdString(action);
-        QTest::newRow((fault.steps + " → " + fault.call).c_str())
+        const QString before = actions.isEmpty() ? QStringLiteral("start-up") : actions.join("; ");
+        QTest::newRow(qPrintable(before + " → " + QString::fromStdString(fault.call)))
             << actions << QString::fromStdString(fault.call) << fault.code;
     }
 }

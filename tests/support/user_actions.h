@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "book/window_order.h"
+#include "window_named.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,15 +11,6 @@
 #include <utility>
 
 namespace tirelou::testing {
-
-// Throws std::invalid_argument for a name that is not one of the seven windows.
-inline WindowId windowNamed(std::string_view name)
-{
-    const auto found = std::find(windowNames.begin(), windowNames.end(), name);
-    if (found == windowNames.end())
-        throw std::invalid_argument("no window named " + std::string(name));
-    return static_cast<WindowId>(found - windowNames.begin());
-}
 
 // What a user does, as every test writes it: the verb, the window if one is named (else
 // the one on the screen), then what the verb takes. "click frmAF cmdA", "click cmdA",
@@ -49,11 +40,8 @@ inline UserAction userAction(std::string_view text)
         throw notAnAction();
     dropWord(verbWord);
     UserAction action{.verb = verb->second};
-    if (const std::string_view window = firstWord();
-        std::find(windowNames.begin(), windowNames.end(), window) != windowNames.end()) {
-        action.window = windowNamed(window);
+    if (const std::string_view window = firstWord(); (action.window = windowIfNamed(window)))
         dropWord(window);
-    }
     action.argument = rest;
     if (action.argument.empty() != (action.verb == UserAction::Verb::Close))
         throw notAnAction();
