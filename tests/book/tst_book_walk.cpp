@@ -2,6 +2,7 @@
 // The whole book on the real descriptions: a walk with clicks and keys, checking at
 // every step what a person would see.
 #include "book_run.h"
+#include "words.h"
 
 #include "focus_cycle.h"
 #include "qt/picture_control.h"
@@ -334,28 +335,28 @@ void BookWalk::eachLetterShowsItsPictureAndWord_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("word");
 
+    // The buttons written out, the words from the tests' own list (words.txt).
     struct Letter {
         const char* button;
-        const char* picture;
-        const char* word;
+        char letter;
     };
     const struct {
         QStringList path;
         QList<Letter> letters;
     } pages[] = {
-        {toAF, {{"cmdA", "imgA", "Autobus"}, {"cmdB", "imgB", "Bateau"}, {"cmdC", "imgC", "Chapeau"},
-                {"cmdD", "imgD", "Dauphin"}, {"cmdE", "imgE", "Éléphant"}, {"cmdF", "imgF", "Fruits"}}},
-        {toGL, {{"cmdG", "imgG", "Gâteau"}, {"cmdH", "imgH", "Hippopotame"}, {"cmdI", "imgI", "Insecte"},
-                {"cmdJ", "imgJ", "Jujube"}, {"cmdK", "imgK", "Kiwi"}, {"cmdL", "imgL", "Lapin"}}},
-        {toMR, {{"Command1", "imgM", "Moutons"}, {"Command2", "imgN", "Nuit"}, {"Command3", "imgO", "Oiseau"},
-                {"Command4", "imgP", "Poisson"}, {"Command5", "imgQ", "Quilles"}, {"Command6", "imgR", "Rideaux"}}},
-        {toSX, {{"cmdS", "imgS", "Souris"}, {"cmdT", "imgT", "Tambour"}, {"cmdU", "imgU", "Un"},
-                {"cmdV", "imgV", "Voyage"}, {"cmdW", "imgW", "Wagon"}, {"cmdX", "imgX", "Xylophone"}}},
-        {toYZ, {{"cmdY", "imgY", "Yoyo"}, {"cmdZ", "imgZ", "Zèbre"}}},
+        {toAF, {{"cmdA", 'A'}, {"cmdB", 'B'}, {"cmdC", 'C'}, {"cmdD", 'D'}, {"cmdE", 'E'}, {"cmdF", 'F'}}},
+        {toGL, {{"cmdG", 'G'}, {"cmdH", 'H'}, {"cmdI", 'I'}, {"cmdJ", 'J'}, {"cmdK", 'K'}, {"cmdL", 'L'}}},
+        {toMR,
+         {{"Command1", 'M'}, {"Command2", 'N'}, {"Command3", 'O'}, {"Command4", 'P'}, {"Command5", 'Q'}, {"Command6", 'R'}}},
+        {toSX, {{"cmdS", 'S'}, {"cmdT", 'T'}, {"cmdU", 'U'}, {"cmdV", 'V'}, {"cmdW", 'W'}, {"cmdX", 'X'}}},
+        {toYZ, {{"cmdY", 'Y'}, {"cmdZ", 'Z'}}},
     };
     for (const auto& page : pages)
-        for (const Letter& letter : page.letters)
-            QTest::newRow(letter.button) << page.path << letter.button << letter.picture << QString::fromUtf8(letter.word);
+        for (const Letter& letter : page.letters) {
+            const std::string_view word = expectedWord(letter.letter);
+            QTest::newRow(letter.button) << page.path << letter.button << QString("img%1").arg(letter.letter)
+                                         << QString::fromUtf8(word.data(), qsizetype(word.size()));
+        }
 }
 
 // Each letter button, clicked on its page, shows its own picture and writes its word.

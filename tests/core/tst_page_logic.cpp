@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_qtest.h"
+#include "words.h"
 
 #include <QTest>
 
@@ -10,13 +11,9 @@ using namespace tirelou::testing;
 
 namespace {
 
-// Written out here rather than read from the letter table, so that a wrong
-// word, button or page in the table shows up.
-const std::array<const char*, 26> words{
-    "Autobus", "Bateau",  "Chapeau", "Dauphin", "Éléphant", "Fruits",  "Gâteau", "Hippopotame", "Insecte",
-    "Jujube",  "Kiwi",    "Lapin",   "Moutons", "Nuit",     "Oiseau",  "Poisson", "Quilles",    "Rideaux",
-    "Souris",  "Tambour", "Un",      "Voyage",  "Wagon",    "Xylophone", "Yoyo",  "Zèbre"};
-
+// The pages and buttons written out here and the words read from the tests' own list
+// (words.txt), rather than from the letter table, so that a wrong word, button or
+// page in the table shows up.
 QString pageOf(char letter)
 {
     return letter <= 'F' ? "frmAF" : letter <= 'L' ? "frmGL" : letter <= 'R' ? "frmMR" : letter <= 'X' ? "frmSX" : "frmYZ";
@@ -76,7 +73,7 @@ void PageLogicTest::selectingLettersShowsPicturesAndWord_data()
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         QTest::addRow("%c alone shows img%c and its word", letter, letter)
             << pageOf(letter) << QByteArray(1, letter) << QString{} << QStringList{QString("img") + letter}
-            << QString(words[std::size_t(letter - 'A')]);
+            << toQString(expectedWord(letter));
 
     QTest::newRow("A-F: B after A hides imgA") << "frmAF" << QByteArray("AB") << QString{} << QStringList{"imgB"}
                                                << "Bateau";

@@ -4,6 +4,7 @@
 // panels by their roles, controls in reading order, hidden windows offering nothing.
 #include "built_windows.h"
 #include "qt/platform.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -31,7 +32,6 @@ const QString bus = QStringLiteral("Un autobus scolaire jaune aux fenêtres bleu
 struct Letter {
     char letter;
     const char* button;
-    const char* word;
     const char* shows;
 };
 struct Page {
@@ -43,36 +43,36 @@ struct Page {
 
 const std::vector<Page> pages{
     {WindowId::frmAF, "cmdProchaine", "Prochaine page",
-     {{'A', "cmdA", "Autobus", nullptr},
-      {'B', "cmdB", "Bateau", "Un remorqueur souriant coiffé d'une casquette de capitaine, sur les vagues bleues"},
-      {'C', "cmdC", "Chapeau", "Un chapeau haut-de-forme noir de magicien et sa baguette magique"},
-      {'D', "cmdD", "Dauphin", "Un dauphin bleu qui saute dans un cerceau rayé rouge et jaune"},
-      {'E', "cmdE", "Éléphant", "Un éléphant bleu clair qui court"},
-      {'F', "cmdF", "Fruits", "Des fruits : deux fraises, des raisins verts, de l'ananas et des myrtilles"}}},
+     {{'A', "cmdA", nullptr},
+      {'B', "cmdB", "Un remorqueur souriant coiffé d'une casquette de capitaine, sur les vagues bleues"},
+      {'C', "cmdC", "Un chapeau haut-de-forme noir de magicien et sa baguette magique"},
+      {'D', "cmdD", "Un dauphin bleu qui saute dans un cerceau rayé rouge et jaune"},
+      {'E', "cmdE", "Un éléphant bleu clair qui court"},
+      {'F', "cmdF", "Des fruits : deux fraises, des raisins verts, de l'ananas et des myrtilles"}}},
     {WindowId::frmGL, "cmdProchaine", "Prochaine Page",
-     {{'G', "cmdG", "Gâteau", "Une part de gâteau à étages avec une cerise sur le dessus"},
-      {'H', "cmdH", "Hippopotame", "Un hippopotame à moitié dans l'eau, qui nous regarde"},
-      {'I', "cmdI", "Insecte", "Une coccinelle rouge à points noirs sur des pétales violets"},
-      {'J', "cmdJ", "Jujube", "Un tas de bonbons de toutes les couleurs"},
-      {'K', "cmdK", "Kiwi", "Des tranches de kiwi bien vertes"},
-      {'L', "cmdL", "Lapin", "Un jeune lièvre brun accroupi"}}},
+     {{'G', "cmdG", "Une part de gâteau à étages avec une cerise sur le dessus"},
+      {'H', "cmdH", "Un hippopotame à moitié dans l'eau, qui nous regarde"},
+      {'I', "cmdI", "Une coccinelle rouge à points noirs sur des pétales violets"},
+      {'J', "cmdJ", "Un tas de bonbons de toutes les couleurs"},
+      {'K', "cmdK", "Des tranches de kiwi bien vertes"},
+      {'L', "cmdL", "Un jeune lièvre brun accroupi"}}},
     {WindowId::frmMR, "Command7", "Prochaine Page",
-     {{'M', "Command1", "Moutons", "Trois moutons blancs qui broutent l'herbe verte"},
-      {'N', "Command2", "Nuit", "La nuit : un croissant de lune au-dessus des collines enneigées"},
-      {'O', "Command3", "Oiseau", "Un oiseau bleu au bec orange qui vole"},
-      {'P', "Command4", "Poisson", "Un poisson tropical rouge et jaune"},
-      {'Q', "Command5", "Quilles", "Des quilles blanches à rayures rouges sur une piste"},
-      {'R', "Command6", "Rideaux", "Des rideaux de scène jaune doré ouverts sur une scène éclairée"}}},
+     {{'M', "Command1", "Trois moutons blancs qui broutent l'herbe verte"},
+      {'N', "Command2", "La nuit : un croissant de lune au-dessus des collines enneigées"},
+      {'O', "Command3", "Un oiseau bleu au bec orange qui vole"},
+      {'P', "Command4", "Un poisson tropical rouge et jaune"},
+      {'Q', "Command5", "Des quilles blanches à rayures rouges sur une piste"},
+      {'R', "Command6", "Des rideaux de scène jaune doré ouverts sur une scène éclairée"}}},
     {WindowId::frmSX, "Command7", "Prochaine page",
-     {{'S', "cmdS", "Souris", "Une souris brune debout qui fait coucou de la main"},
-      {'T', "cmdT", "Tambour", "Un tambour rose avec deux baguettes croisées"},
-      {'U', "cmdU", "Un", "Le chiffre un, tout jaune"},
-      {'V', "cmdV", "Voyage", "Un avion rouge à hélice et son pilote, parmi les nuages"},
-      {'W', "cmdW", "Wagon", "Un wagon de petit train jaune, bleu et rouge"},
-      {'X', "cmdX", "Xylophone", "Un xylophone d'enfant aux lames de toutes les couleurs et deux maillets"}}},
+     {{'S', "cmdS", "Une souris brune debout qui fait coucou de la main"},
+      {'T', "cmdT", "Un tambour rose avec deux baguettes croisées"},
+      {'U', "cmdU", "Le chiffre un, tout jaune"},
+      {'V', "cmdV", "Un avion rouge à hélice et son pilote, parmi les nuages"},
+      {'W', "cmdW", "Un wagon de petit train jaune, bleu et rouge"},
+      {'X', "cmdX", "Un xylophone d'enfant aux lames de toutes les couleurs et deux maillets"}}},
     {WindowId::frmYZ, "Command3", "Prochaine Page",
-     {{'Y', "cmdY", "Yoyo", "Un yoyo rouge avec une spirale jaune"},
-      {'Z', "cmdZ", "Zèbre", "Un zèbre debout dans l'herbe verte"}}},
+     {{'Y', "cmdY", "Un yoyo rouge avec une spirale jaune"},
+      {'Z', "cmdZ", "Un zèbre debout dans l'herbe verte"}}},
 };
 
 void addPageControls(const Page& page)
@@ -81,7 +81,8 @@ void addPageControls(const Page& page)
     addControl(page.page, page.nextButton, QAccessible::Button, QString::fromUtf8(page.nextCaption));
     for (const Letter& letter : page.letters) {
         addControl(page.page, letter.button, QAccessible::Button, QStringLiteral("Lettre %1").arg(letter.letter));
-        addControl(page.page, std::string("img") + letter.letter, QAccessible::Graphic, QString::fromUtf8(letter.word),
+        addControl(page.page, std::string("img") + letter.letter, QAccessible::Graphic,
+                   toQString(testing::expectedWord(letter.letter)),
                    letter.shows ? QString::fromUtf8(letter.shows) : bus);
     }
 }
