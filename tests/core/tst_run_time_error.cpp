@@ -10,16 +10,12 @@ using namespace tirelou::testing;
 
 namespace {
 
-// "frmAF txtMot Autobus": the control's present caption, text, or "shown"/"hidden" for a picture.
+// "frmAF txtMot Autobus": the window, the control and what a user sees of it now.
 QString controlFact(const HeadlessRun& run, const QString& fact)
 {
     const QStringList words = fact.split(' ');
     const WindowId window = windowNamed(words[0].toStdString());
-    const auto& control = run.system.control(window, words[1].toStdString());
-    const QString value = control.kind == ControlKind::Image     ? QString(control.visible ? "shown" : "hidden")
-                        : control.kind == ControlKind::TextBox ? toQString(control.text)
-                                                               : toQString(control.caption);
-    return words[0] + ' ' + words[1] + ' ' + value;
+    return words[0] + ' ' + words[1] + ' ' + toQString(run.system.seen(window, words[1].toStdString()));
 }
 
 } // namespace

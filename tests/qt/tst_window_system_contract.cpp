@@ -54,16 +54,7 @@ public:
     bool shown() const override { return system_.window(window).shown; }
     QString seen(const QString& control) const override
     {
-        const auto& controls = system_.window(window).controls;
-        const auto found = controls.find(control.toStdString());
-        if (found == controls.end())
-            return {};
-        const auto& state = found->second;
-        switch (state.kind) {
-        case ControlKind::Image: return state.visible ? "shown" : "hidden";
-        case ControlKind::TextBox: return QString::fromStdString(state.text);
-        default: return QString::fromStdString(state.caption);
-        }
+        return QString::fromStdString(system_.seen(window, control.toStdString()));
     }
 
 private:

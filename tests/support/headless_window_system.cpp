@@ -34,6 +34,20 @@ const HeadlessWindowSystem::ControlState& HeadlessWindowSystem::control(WindowId
     return found->second;
 }
 
+std::string HeadlessWindowSystem::seen(WindowId id, std::string_view name) const
+{
+    const auto& controls = windows_[indexOf(id)].controls;
+    const auto found = controls.find(name);
+    if (found == controls.end())
+        return {};
+    const ControlState& state = found->second;
+    switch (state.kind) {
+    case ControlKind::Image: return state.visible ? "shown" : "hidden";
+    case ControlKind::TextBox: return state.text;
+    default: return state.caption;
+    }
+}
+
 void HeadlessWindowSystem::type(WindowId id, std::string_view name, std::string_view text)
 {
     if (ControlState* state = find(id, name))

@@ -33,6 +33,9 @@ public:
 
     const WindowState& window(WindowId id) const { return windows_[indexOf(id)]; }
     const ControlState& control(WindowId id, std::string_view name) const;
+    // What a user sees of a control: "shown" or "hidden" for a picture, a text box's
+    // text, any other's caption; empty for a control that is not there.
+    std::string seen(WindowId id, std::string_view name) const;
     const std::optional<RunTimeError>& reported() const { return reported_; }
     const std::optional<int>& exitStatus() const { return exitStatus_; }
 
