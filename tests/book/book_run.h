@@ -5,6 +5,7 @@
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "recording_window_system.h"
+#include "walk_actions.h"
 #include "runtime/program.h"
 
 #include <QString>
@@ -67,12 +68,12 @@ private:
 // The names of the picture controls shown on a window (not hidden), sorted.
 std::vector<std::string> shownPictures(const qt::QtWindow& window);
 
-// The clicks that lead from the start to each window, the one way through the book.
-inline const QStringList toAF{"click cmdEntrer"};
-inline const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
-inline const QStringList toMR = toGL + QStringList{"click cmdProchaine"};
-inline const QStringList toSX = toMR + QStringList{"click Command7"};
-inline const QStringList toYZ = toSX + QStringList{"click Command7"};
-inline const QStringList toBye = toYZ + QStringList{"click Command3"};
+// The clicks that lead from the start to each window, the one way through the book (walk.txt).
+inline const QStringList toAF = walkTo(WindowId::frmAF);
+inline const QStringList toGL = walkTo(WindowId::frmGL);
+inline const QStringList toMR = walkTo(WindowId::frmMR);
+inline const QStringList toSX = walkTo(WindowId::frmSX);
+inline const QStringList toYZ = walkTo(WindowId::frmYZ);
+inline const QStringList toBye = walkTo(WindowId::frmBye);
 
 } // namespace tirelou::testing

@@ -4,23 +4,18 @@
 // What the QtTest cases share: the walk through the book and the run's facts as QStringLists.
 #include "qstrings.h"
 #include "run_driver.h"
+#include "walk_actions.h"
 
 #include <QStringList>
 
 namespace tirelou::testing {
 
-// The clicks that take a run from the splash to each next window in turn.
-inline const QStringList walkEvents{
-    "click frmSplash cmdEntrer", "click frmAF cmdProchaine", "click frmGL cmdProchaine",
-    "click frmMR Command7",      "click frmSX Command7",     "click frmYZ Command3",
-};
+// The clicks that take a run from the splash to each next window in turn (walk.txt).
+inline const QStringList walkEvents = walkTo(WindowId::frmBye);
 // What the splash's Load writes into lblVersion for this build.
 inline const QString versionCaption = QStringLiteral("Version " TIRELOU_VERSION);
 
 inline const QStringList allWindows{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
-
-// The events that take a fresh run from the splash to the window.
-inline QStringList walkTo(WindowId window) { return walkEvents.mid(0, qsizetype(indexOf(window))); }
 
 inline void deliver(HeadlessRun& run, const QStringList& events)
 {

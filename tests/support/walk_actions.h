@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "qstrings.h"
+#include "walk.h"
+
+#include <QStringList>
+
+namespace tirelou::testing {
+
+// The walk's actions that take a fresh run from the splash to the window (none for the splash).
+inline QStringList walkTo(WindowId window)
+{
+    QStringList actions;
+    if (window == WindowId::frmSplash)
+        return actions;
+    for (const WalkStep& step : walkSteps) {
+        actions << toQString(step.action);
+        if (step.opens == window)
+            return actions;
+    }
+    qFatal("the walk does not reach %s", nameOf(window).data());
+}
+
+} // namespace tirelou::testing
