@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window's life on the Qt window system: shown, hidden, unloaded and loaded
-// again, and every window gone at the end.
-#include "qt/label_control.h"
+// What only the Qt window system shows of a window's life: its events stop at its
+// unload, and every window is gone at the end (the lifecycle itself is the contract
+// test's, tst_window_system_contract).
 #include "qt/qt_window.h"
 #include "qt/qt_window_system.h"
 #include "test_windows.h"
@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <array>
 
 using namespace tirelou;
 using tirelou::qt::QtWindowSystem;
@@ -21,8 +20,6 @@ class WindowSystemTest : public QObject {
 
 private slots:
     void cleanup();
-    void windowKeepsOrLosesItsStateByTheLifecycle_data();
-    void windowKeepsOrLosesItsStateByTheLifecycle();
     void endTakesEveryWindowAway();
     void eventsReachTheProgramUntilTheWindowIsUnloaded_data();
     void eventsReachTheProgramUntilTheWindowIsUnloaded();
@@ -31,42 +28,6 @@ private slots:
 void WindowSystemTest::cleanup()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle_data()
-{
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<QString>("caption"); // of lblTitle
-
-    const QStringList opened{"create", "build", "show", "setCaption lblTitle Autre"};
-    QTest::newRow("shown, then a new caption") << opened << true << "Autre";
-    QTest::newRow("hidden: off the screen, its state kept") << opened + QStringList{"hide"} << false << "Autre";
-    QTest::newRow("hidden and shown again: its state kept") << opened + QStringList{"hide", "show"} << true << "Autre";
-    QTest::newRow("unloaded and loaded again: built afresh from its description")
-        << opened + QStringList{"unload", "build", "show"} << true << "Titre";
-}
-
-void WindowSystemTest::windowKeepsOrLosesItsStateByTheLifecycle()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(bool, visible);
-    QFETCH(QString, caption);
-
-    RecordingEvents events;
-    QtWindowSystem system;
-    QStringList failed;
-    for (const QString& step : steps)
-        if (testing::performStep(system, events, step).failed())
-            failed.append(step);
-    QCOMPARE(failed, QStringList{});
-
-    qt::QtWindow* window = system.window(testing::stepsWindow);
-    QVERIFY(window);
-    QCOMPARE(window->isVisible(), visible);
-    auto* title = window->client()->findChild<qt::LabelControl*>("lblTitle");
-    QVERIFY(title);
-    QCOMPARE(title->text(), caption);
 }
 
 void WindowSystemTest::endTakesEveryWindowAway()
