@@ -234,8 +234,9 @@ def write(results, output):
         "installed, so for every font Qt first had fontconfig sort all fonts for fallbacks before settling on "
         "the look-alike. They now ask for the installed look-alike directly (src/qt/conversions.h), which took the "
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
-        "icon is read when the first window with a sizable frame is created, not at start-up: the splash has "
-        "no window icon (104.1 M). Nothing else is built at start-up but the splash: the pages are built, and "
+        "icon was read when the first window with a sizable frame was created (104.1 M); the splash now "
+        "carries it too, for the desktop's window switcher. Nothing else is built at start-up but the splash: "
+        "the pages are built, and "
         "their pictures decoded, when they are first shown. Before the application object exists, the book "
         "gives fontconfig a configuration of its own: the system's rules and caches, but of the fonts only "
         "the look-alikes' files the windows draw, so that fontconfig neither reads the description of every "
@@ -250,9 +251,11 @@ def write(results, output):
             "substitution and match; FreeType then loads the outline of every glyph drawn, at its size, to "
             "measure and to draw it, and HarfBuzz builds a shaping plan for each face. The bare window uses "
             "Qt's one default font, but reads every installed face. Tirelou's own font configuration pays "
-            "for its fonts' work (see the instruction counts above), so what is left is the machine's noise: "
-            "the wall-clock ratios move by a tenth or more between runs on this shared machine; the "
-            "instruction counts do not.\n")
+            "for its fonts' work (see the instruction counts above). What is left is the splash's own work "
+            "beyond the bare window's (its icon for the window switcher, read and, on X11, handed to the X "
+            "server: about 2 ms of the splash's start on Xvfb; its focus mark; its picture) and the "
+            "machine's noise: the wall-clock ratios move by a tenth or more between runs on this shared "
+            "machine; the instruction counts do not.\n")
 
     add("## In-process operations\n")
     add("Google Benchmark on the offscreen platform, one QApplication for all. Each figure is the median of "
