@@ -3,6 +3,7 @@
 // it (twips, #RRGGBB, points) and compared with the widgets of a real run. Nothing
 // below is read from the tables the windows are built from.
 #include "book_run.h"
+#include "windows.h"
 
 #include "qt/label_control.h"
 #include "qt/picture_control.h"
@@ -170,15 +171,10 @@ const std::vector<Seen> frmBye{
 
 struct Window {
     QStringList path; // the clicks that bring the window up
-    QString caption;
     Colour back;
-    int clientWidth, clientHeight;         // twips
-    std::optional<QPoint> clientPosition;  // twips on the screen; empty: centred on the screen
-    bool titleBar; // and a sizable frame; without one, a fixed frame of its own
+    int clientWidth, clientHeight; // twips
     const std::vector<Seen>* controls;
 };
-
-constexpr QPoint pageClient{3840, 3120};
 
 int px(int twips) { return twips / 15; }
 
@@ -263,6 +259,36 @@ private:
     QString window_;
     QStringList list_;
 };
+
+// What the window's title bar holds, as windows.txt words it.
+QString titleBarOf(const QWidget& window)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint))
+        return QStringLiteral("none");
+    QStringList holds;
+    if (!window.windowIcon().isNull())
+        holds << "icon";
+    const std::pair<Qt::WindowType, const char*> boxes[] = {{Qt::WindowSystemMenuHint, "menu"},
+                                                            {Qt::WindowMinimizeButtonHint, "minimise"},
+                                                            {Qt::WindowMaximizeButtonHint, "maximise"},
+                                                            {Qt::WindowCloseButtonHint, "close"}};
+    for (const auto& [hint, box] : boxes)
+        if (flags.testFlag(hint))
+            holds << box;
+    return holds.join(u' ');
+}
+
+// Where the window opened, as windows.txt words it: "centred" on the screen, or its client
+// area's top-left corner in twips.
+QString placeOf(const tirelou::qt::QtWindow& window)
+{
+    const QPoint offCentre = window.frameGeometry().center() - window.screen()->geometry().center();
+    if (offCentre.manhattanLength() <= 1)
+        return QStringLiteral("centred");
+    const QPoint client = window.client()->mapToGlobal(QPoint(0, 0)) * 15;
+    return QStringLiteral("%1 %2").arg(client.x()).arg(client.y());
+}
 
 void checkFont(Mismatches& check, const QString& name, const QWidget* widget, const Font& font)
 {
@@ -403,14 +429,13 @@ private slots:
 void BookValues::everyValueAsTheBookHasIt_data()
 {
     QTest::addColumn<Window>("window");
-    QTest::newRow("frmSplash") << Window{{}, "", bySystem, 7380, 4245, std::nullopt, false, &splash};
-    QTest::newRow("frmAF") << Window{toAF, "A-F", 0xFF0000, 5520, 3465, pageClient, true, &frmAF};
-    QTest::newRow("frmGL") << Window{toGL, "G-L", 0x0000FF, 5520, 3465, pageClient, true, &frmGL};
-    QTest::newRow("frmMR") << Window{toMR, "M-R", 0xFF8000, 5520, 3465, pageClient, true, &frmMR};
-    QTest::newRow("frmSX") << Window{toSX, "S-X", 0x00FF00, 5520, 3465, pageClient, true, &frmSX};
-    QTest::newRow("frmYZ") << Window{toYZ, "Y-Z", 0xFF00FF, 5520, 3465, pageClient, true, &frmYZ};
-    QTest::newRow("frmBye") << Window{toBye, "Au Revoir!", 0xFF0000, 4680, 3195,
-                                      QPoint(4275, 3345), true, &frmBye};
+    QTest::newRow("frmSplash") << Window{{}, bySystem, 7380, 4245, &splash};
+    QTest::newRow("frmAF") << Window{toAF, 0xFF0000, 5520, 3465, &frmAF};
+    QTest::newRow("frmGL") << Window{toGL, 0x0000FF, 5520, 3465, &frmGL};
+    QTest::newRow("frmMR") << Window{toMR, 0xFF8000, 5520, 3465, &frmMR};
+    QTest::newRow("frmSX") << Window{toSX, 0x00FF00, 5520, 3465, &frmSX};
+    QTest::newRow("frmYZ") << Window{toYZ, 0xFF00FF, 5520, 3465, &frmYZ};
+    QTest::newRow("frmBye") << Window{toBye, 0xFF0000, 4680, 3195, &frmBye};
 }
 
 void BookValues::everyValueAsTheBookHasIt()
@@ -426,21 +451,16 @@ void BookValues::everyValueAsTheBookHasIt()
     QWidget* client = shown->client();
 
     Mismatches check(name);
-    check.expect("", "caption", shown->windowTitle(), window.caption);
+    const std::string named = name.toStdString();
+    auto fact = [&](std::string_view what) { return QString::fromUtf8(windowFact(what, named)); };
+    check.expect("", "caption", shown->windowTitle(), fact("caption"));
+    check.expect("", "kind", QString(shown->windowType() == Qt::Dialog ? "dialog" : "frame"), fact("kind"));
+    check.expect("", "frame", QString(shown->minimumSize() == shown->maximumSize() ? "fixed" : "sizable"), fact("frame"));
+    check.expect("", "title bar", titleBarOf(*shown), fact("titlebar"));
     check.expect("", "colour", client->palette().color(QPalette::Window),
                  window.back ? QColor(*window.back) : QApplication::palette().color(QPalette::Window));
     check.expect("", "client area", client->size(), QSize(px(window.clientWidth), px(window.clientHeight)));
-    check.expect("", "title bar", !shown->windowFlags().testFlag(Qt::FramelessWindowHint), window.titleBar);
-    check.expect("", "sizable", shown->minimumSize() != shown->maximumSize(), window.titleBar);
-    const QPoint clientOnScreen = client->mapToGlobal(QPoint(0, 0));
-    if (window.clientPosition) {
-        // Opened where nothing has moved a window: the stored place.
-        check.expect("", "client position", clientOnScreen,
-                     QPoint(px(window.clientPosition->x()), px(window.clientPosition->y())));
-    } else {
-        const QPoint offCentre = shown->frameGeometry().center() - shown->screen()->geometry().center();
-        check.expect("", "centred on the screen", offCentre.manhattanLength() <= 1, true);
-    }
+    check.expect("", "place", placeOf(*shown), fact("place"));
     for (const Seen& seen : *window.controls)
         checkControl(check, client, seen);
     checkTabOrder(check, client, *window.controls);

@@ -4,6 +4,7 @@
 // panels by their roles, controls in reading order, hidden windows offering nothing.
 #include "built_windows.h"
 #include "qt/platform.h"
+#include "windows.h"
 #include "words.h"
 
 #include <QAccessible>
@@ -217,14 +218,15 @@ void tst_accessibility::windowReadsAsFrameOrDialog_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
 
-    // The splash has no caption: it goes by the application's name.
-    QTest::newRow("frmSplash") << WindowId::frmSplash << QAccessible::Dialog << "Tirelou";
-    QTest::newRow("frmAF") << WindowId::frmAF << QAccessible::Window << "A-F";
-    QTest::newRow("frmGL") << WindowId::frmGL << QAccessible::Window << "G-L";
-    QTest::newRow("frmMR") << WindowId::frmMR << QAccessible::Window << "M-R";
-    QTest::newRow("frmSX") << WindowId::frmSX << QAccessible::Window << "S-X";
-    QTest::newRow("frmYZ") << WindowId::frmYZ << QAccessible::Window << "Y-Z";
-    QTest::newRow("frmBye") << WindowId::frmBye << QAccessible::Window << "Au Revoir!";
+    for (std::size_t i = 0; i < windowCount; ++i) {
+        const auto window = static_cast<WindowId>(i);
+        const std::string_view name = nameOf(window);
+        const QString caption = toQString(windowFact("caption", name));
+        // A window without a caption goes by the application's name.
+        QTest::newRow(name.data()) << window
+                                   << (windowFact("kind", name) == "dialog" ? QAccessible::Dialog : QAccessible::Window)
+                                   << (caption.isEmpty() ? QStringLiteral("Tirelou") : caption);
+    }
 }
 
 void tst_accessibility::windowReadsAsFrameOrDialog()
