@@ -298,7 +298,7 @@ def write(results, output):
         "build/benchmarks/micro_benchmarks --benchmark_repetitions=10\n"
         "QT_QPA_PLATFORM=offscreen build/benchmarks/memory_walk\n"
         "QT_QPA_PLATFORM=offscreen build/benchmarks/startup_baseline --peak-memory\n```\n")
-    add("On Xvfb the same commands run inside the session of tests/x11/desktop_session.sh (start_session). "
+    add("On Xvfb the same commands run inside the session of tests/support/desktop_session.sh (start_session). "
         "run-benchmarks times the start-up in five rounds of six runs, each round running the three programs "
         "in turn after three warm-up runs. It counts the instructions with a desktop's fonts last: "
         "`scripts/install-deps bench-fonts` installs them, and it removes again those it installed. "

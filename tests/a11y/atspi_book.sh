@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../x11/desktop_session.sh"
+source "$here/../support/desktop_session.sh"
 start_session
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_book.py" "$program"

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../x11/desktop_session.sh"
+source "$here/../support/desktop_session.sh"
 start_session
 # Orca refuses to start while another Orca of the same user runs, on any display:
 # the runs of this test, from any build tree, take turns, and a turn that does not

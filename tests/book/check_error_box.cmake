@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs error_box_tirelou and checks what its error box showed and how the process ended.
-include(${CMAKE_CURRENT_LIST_DIR}/../desktop/expect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status OUTPUT_VARIABLE shown ERROR_VARIABLE errors TIMEOUT 60)
 message(STATUS "the error box showed:\n${shown}${errors}")

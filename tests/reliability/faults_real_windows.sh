@@ -6,15 +6,15 @@
 # make no call after the failing one. Usage: faults_real_windows.sh path/to/faulty_tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../x11/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 
 declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]="Propriété ou méthode non gérée par cet objet")
 
 # What the user does up to the failing call, then the call and the code it fails with:
 # the table the in-process fault test reads too.
-mapfile -t cases < <(grep -v '^#' "$(dirname "$0")/fault_cases.txt")
-[ ${#cases[@]} -gt 0 ] || fail "no fault cases in $(dirname "$0")/fault_cases.txt"
+mapfile -t cases < <(grep -v '^#' "$(dirname "$0")/../support/fault_cases.txt")
+[ ${#cases[@]} -gt 0 ] || fail "no fault cases in $(dirname "$0")/../support/fault_cases.txt"
 
 # The table's user actions on the real windows: "click <window> <control>" at the place
 # control_places gives, "key <window> <character>" once the window has the focus.

@@ -9,7 +9,7 @@
 # Usage: idle_cpu.sh path/to/tirelou [seconds] [most ticks allowed in that time]
 set -euo pipefail
 program=$1 seconds=${2:-5} most=${3:-3}
-source "$(dirname "$0")/../x11/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -6,8 +6,8 @@
 # Usage: memcheck_real_windows.sh path/to/tirelou path/to/valgrind.supp
 set -euo pipefail
 program=$1 suppressions=$2
-source "$(dirname "$0")/../x11/desktop_session.sh"
-source "$(dirname "$0")/../x11/book_walk.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 
 log=$(mktemp)

@@ -7,7 +7,7 @@
 # Usage: real_windows_soak.sh path/to/tirelou [clicks per page] [seed]
 set -euo pipefail
 program=$1 clicks=${2:-2000} seed=${3:-1}
-source "$(dirname "$0")/../x11/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 RANDOM=$seed
 

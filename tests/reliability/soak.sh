@@ -27,7 +27,7 @@ valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --e
   "$build/tests/reliability/random_input" --seed "$seed" --events 20000
 
 echo "== the real program on Xvfb"
-env -u QT_QPA_PLATFORM TIRELOU_CONTROL_PLACES="$build/tests/x11/control_places.sh" bash "$here/real_windows_soak.sh" "$build/tirelou" 2000 "$seed"
+env -u QT_QPA_PLATFORM TIRELOU_CONTROL_PLACES="$build/tests/support/control_places.sh" bash "$here/real_windows_soak.sh" "$build/tirelou" 2000 "$seed"
 
 echo "== libFuzzer over PictureControl::decode, $fuzz_seconds s"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

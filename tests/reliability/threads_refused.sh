@@ -8,8 +8,8 @@
 set -euo pipefail
 program=$1 limiter=$2
 here=$(dirname "$0")
-source "$here/../x11/desktop_session.sh"
-source "$here/../x11/book_walk.sh"
+source "$here/../support/desktop_session.sh"
+source "$here/../support/book_walk.sh"
 start_session
 log=$session_dir/said
 # A sanitized book has its runtime's library first unless told otherwise.

@@ -12,7 +12,7 @@
 
 namespace tirelou::testing {
 
-// One fault of the shared table (tests/reliability/fault_cases.txt, its path TIRELOU_FAULT_CASES): what the user does
+// One fault of the shared table (tests/support/fault_cases.txt, its path TIRELOU_FAULT_CASES): what the user does
 // up to the failing call, as user actions (user_actions.h) with their windows named,
 // the call as the tests word it, and the code it fails with.
 struct FaultCase {

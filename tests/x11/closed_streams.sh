@@ -5,8 +5,8 @@
 # ends on a key as always. Usage: closed_streams.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
-source "$(dirname "$0")/book_walk.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 
 for closed in "0" "1" "2" "0 1" "0 2" "1 2" "0 1 2"; do

@@ -5,7 +5,7 @@
 # after the desktop's double-click time works as always. Usage: double_click.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 
 "$program" >/dev/null 2>&1 &

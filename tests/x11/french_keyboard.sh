@@ -6,7 +6,7 @@
 # Usage: french_keyboard.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 setxkbmap fr
 export LANG=fr_FR.UTF-8; unset QT_IM_MODULE LC_ALL

@@ -4,7 +4,7 @@
 # draws the same splash, in the same place, as started with none. Usage: no_command_line.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 xdotool mousemove 0 0 # no control under the pointer, so none is drawn hovered
 

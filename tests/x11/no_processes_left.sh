@@ -8,7 +8,7 @@
 # Usage: no_processes_left.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 
 # The processes that carry the mark, separated by commas.

@@ -6,8 +6,8 @@
 # folder that is not there. Usage: nothing_written.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
-source "$(dirname "$0")/book_walk.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 # A home folder as Debian makes them, the user's alone (mode 0700), and a TMPDIR of its own.
 home=$session_dir/home tmp=$session_dir/tmp

@@ -6,7 +6,7 @@
 # place relative to the page, moved as far. Usage: pages_follow.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 
 "$program" >/dev/null 2>&1 &

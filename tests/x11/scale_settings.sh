@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 screen_size=1600x1200
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
 start_session
 log=$session_dir/said
 

@@ -5,8 +5,8 @@
 # no hang. Usage: start_failures.sh path/to/tirelou
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/desktop_session.sh"
-source "$(dirname "$0")/book_walk.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 log=$session_dir/said
 

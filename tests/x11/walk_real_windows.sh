@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 pictures="$here/../../src/pictures/data"
-source "$here/desktop_session.sh"
+source "$here/../support/desktop_session.sh"
 # The window manager leaves new windows unfocused, so that each window is active
 # only because the program made it so.
 openbox_config="$here/openbox_focus_new_off.xml"

@@ -6,8 +6,8 @@
 # Usage: within_reach.sh path/to/tirelou WIDTHxHEIGHT SCALE (a whole number)
 set -euo pipefail
 program=$1 screen_size=$2 walk_scale=$3
-source "$(dirname "$0")/desktop_session.sh"
-source "$(dirname "$0")/book_walk.sh"
+source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 read -r screen_width screen_height <<<"${screen_size/x/ }"
 

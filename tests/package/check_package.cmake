@@ -4,7 +4,7 @@
 # scan cannot see: the platform plugins and the package of every font the program
 # puts in place of those its windows name.
 # cmake -DPACKAGE_DIR= -DPACKAGE= -DVERSION= -DAPP_ID= -DEXECUTABLE= -DICON_SIZES= -DFONTS_SOURCE= -P check_package.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
 set(deb ${PACKAGE_DIR}/${PACKAGE}_${VERSION}_${arch}.deb)

@@ -3,7 +3,7 @@
 # renders with man without a single warning and names the program and its version;
 # the changelog's newest entry is the package's version, by the package's maintainer.
 # cmake -DDEB= -DROOT=<folder to unpack it in> -DPACKAGE= -DVERSION= -DEXECUTABLE= -P check_package_documents.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 set(root ${ROOT})
 file(REMOVE_RECURSE ${root})
 execute_process(COMMAND dpkg-deb -x ${DEB} ${root} COMMAND_ERROR_IS_FATAL ANY)

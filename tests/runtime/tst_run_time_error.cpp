@@ -137,7 +137,7 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
 }
 
-// The table the Qt run and the real program play too (tests/reliability/fault_cases.txt).
+// The table the Qt run and the real program play too (tests/support/fault_cases.txt).
 void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo_data()
 {
     addFaultCaseRows();

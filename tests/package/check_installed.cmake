@@ -3,7 +3,7 @@
 # program and icon, the metainfo names the entry and the project's version, and
 # every icon size the icon theme looks for is there at its size.
 # cmake -DPREFIX= -DAPP_ID= -DEXECUTABLE= -DVERSION= -DICON_SIZES=16;32;... -P check_installed.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 set(share ${PREFIX}/share)
 set(entry ${share}/applications/${APP_ID}.desktop)
 set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks for the desktop scripts: each failure is reported and the script goes on,
+# Checks for the tests' CMake scripts: each failure is reported and the script goes on,
 # so that one run names every fault; the script then fails.
 cmake_minimum_required(VERSION 3.25)
 
