@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program may expect of any window system, asked of the headless one the
-// core tests run on and of the Qt one the book runs on, by one table of cases: which
+// headless tests run on and of the Qt one the book runs on, by one table of cases: which
 // property each kind of control takes, the codes of a refused call and the lifecycle.
 #include "headless_window_system.h"
 #include "qt/label_control.h"
