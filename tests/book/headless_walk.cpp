@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole run of the book with no window system and no Qt: every step prints the
-// loaded windows and the visible one, and any step off the run table fails the walk.
+// The whole walk of walk.txt with no window system and no Qt: every step prints the
+// loaded windows and the visible one, and any step off the walk fails it. A window once
+// shown stays loaded, hidden when the next one opens; a letter changes neither.
 #include "joined.h"
 #include "run_driver.h"
+#include "walk.h"
 
 #include <iostream>
 #include <string>
@@ -13,41 +15,6 @@ using namespace tirelou::testing;
 
 namespace {
 
-struct Step {
-    std::string event; // empty: start-up
-    std::vector<std::string> loaded;
-    std::string visible;
-};
-
-const std::vector<std::string> splashToAF{"frmSplash", "frmAF"};
-const std::vector<std::string> toGL{"frmSplash", "frmAF", "frmGL"};
-const std::vector<std::string> toMR{"frmSplash", "frmAF", "frmGL", "frmMR"};
-const std::vector<std::string> toSX{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX"};
-const std::vector<std::string> toYZ{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ"};
-const std::vector<std::string> all{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
-
-const std::vector<Step> walk{
-    {"", {"frmSplash"}, "frmSplash"},
-    {"click frmSplash cmdEntrer", splashToAF, "frmAF"},
-    {"click frmAF cmdA", splashToAF, "frmAF"},
-    {"click frmAF cmdE", splashToAF, "frmAF"},
-    {"click frmAF cmdProchaine", toGL, "frmGL"},
-    {"click frmGL cmdH", toGL, "frmGL"},
-    {"click frmGL cmdG", toGL, "frmGL"},
-    {"click frmGL cmdProchaine", toMR, "frmMR"},
-    {"click frmMR Command4", toMR, "frmMR"},
-    {"click frmMR Command1", toMR, "frmMR"},
-    {"click frmMR Command7", toSX, "frmSX"},
-    {"click frmSX cmdS", toSX, "frmSX"},
-    {"click frmSX cmdX", toSX, "frmSX"},
-    {"click frmSX Command7", toYZ, "frmYZ"},
-    {"click frmYZ cmdY", toYZ, "frmYZ"},
-    {"click frmYZ cmdZ", toYZ, "frmYZ"},
-    {"click frmYZ Command3", all, "frmBye"},
-    // The run ends with the six hidden windows still loaded.
-    {"click frmBye cmdQuitter", all, "frmBye"},
-};
-
 std::string namesOrNone(const std::vector<std::string>& names) { return names.empty() ? "none" : testing::joined(names); }
 
 } // namespace
@@ -55,21 +22,33 @@ std::string namesOrNone(const std::vector<std::string>& names) { return names.em
 int main()
 {
     HeadlessRun run;
+    run.program.start();
+    std::vector<std::string> expectedLoaded{"frmSplash"};
+    std::string expectedVisible = "frmSplash";
     int differences = 0;
-    for (const Step& step : walk) {
-        if (step.event.empty())
-            run.program.start();
-        else
-            deliver(run.program, step.event);
-
+    const auto compare = [&](std::string_view step) {
         const std::string loaded = namesOrNone(loadedWindows(run.program.windows()));
         const std::string visible = namesOrNone(visibleWindows(run.program.windows()));
-        const bool asExpected = loaded == namesOrNone(step.loaded) && visible == step.visible;
-        std::cout << (step.event.empty() ? "start-up" : step.event) << ": loaded " << loaded << "; visible "
-                  << visible << (asExpected ? "" : "  <-- expected loaded " + namesOrNone(step.loaded) + "; visible "
-                                                       + step.visible)
+        const bool asExpected = loaded == namesOrNone(expectedLoaded) && visible == expectedVisible;
+        std::cout << step << ": loaded " << loaded << "; visible " << visible
+                  << (asExpected ? "" : "  <-- expected loaded " + namesOrNone(expectedLoaded) + "; visible "
+                                            + expectedVisible)
                   << '\n';
         differences += asExpected ? 0 : 1;
+    };
+    compare("start-up");
+    // The run ends on Quitter with the six hidden windows still loaded.
+    for (const WalkStep& step : walkSteps) {
+        deliver(run.program, step.action);
+        if (step.opens) {
+            expectedLoaded.emplace_back(nameOf(*step.opens));
+            expectedVisible = nameOf(*step.opens);
+        }
+        compare(step.action);
+        if (run.program.ended() != step.ends) {
+            std::cout << "  <-- the run " << (step.ends ? "goes on" : "has ended") << '\n';
+            ++differences;
+        }
     }
 
     const int exitStatus = run.system.exitStatus().value_or(-1);

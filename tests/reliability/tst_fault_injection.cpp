@@ -16,11 +16,9 @@ using namespace tirelou::testing;
 
 namespace {
 
-// Two scripts reach every handler: the walk to Quitter, and a key on the splash.
-const QStringList walk{"click cmdEntrer", "click cmdB",     "click cmdProchaine", "click cmdH",
-                       "click cmdG",      "click cmdProchaine", "click Command1",  "click Command7",
-                       "click cmdS",      "click Command7", "click cmdZ",         "click Command3",
-                       "click cmdQuitter"};
+// Two scripts reach every handler: the whole walk, its letters and Quitter included, and a
+// key on the splash.
+const QStringList walk = wholeWalk();
 const QStringList splashKey{"key a"};
 
 RunTimeError errorNumber(int row)

@@ -8,8 +8,6 @@ using namespace tirelou::testing;
 
 namespace {
 
-const QString quitter = "click frmBye cmdQuitter";
-
 // A small book for the lifecycle itself: the start window's button opens frmAF,
 // unloads it and opens it again; frmAF's Load writes its label.
 constexpr std::array lifeControls{
@@ -94,7 +92,7 @@ void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown_data()
     QTest::newRow("Y-Z's Command3 shows the farewell")
         << walkEvents << allWindows << QStringList{"frmBye"} << stillRunning;
     QTest::newRow("Quitter ends the run with every window loaded")
-        << walkEvents + QStringList{quitter} << allWindows << QStringList{"frmBye"} << 0;
+        << walkEvents + QStringList{walkEnd} << allWindows << QStringList{"frmBye"} << 0;
     QTest::newRow("letters on the way change no window")
         << QStringList{"click frmSplash cmdEntrer", "click frmAF cmdA", "click frmAF cmdProchaine", "click frmGL cmdG"}
         << allWindows.mid(0, 3) << QStringList{"frmGL"} << stillRunning;
@@ -147,7 +145,7 @@ void WindowSetTest::handlersMakeTheirCallsInOrder_data()
         << QStringList{"hide frmYZ", "create frmBye", "build frmBye", "show frmBye"};
     QTest::newRow("a key on the splash unloads it, then the run ends")
         << QStringList{} << QString("key frmSplash x") << QStringList{"unload frmSplash", "end 0"};
-    QTest::newRow("Quitter ends the run at once") << walkEvents << quitter << QStringList{"end 0"};
+    QTest::newRow("Quitter ends the run at once") << walkEvents << walkEnd << QStringList{"end 0"};
 }
 
 void WindowSetTest::handlersMakeTheirCallsInOrder()
@@ -177,7 +175,7 @@ void WindowSetTest::eachWindowIsCreatedOnItsFirstShowOnly()
         deliver(run, {walkEvents[step]});
         QCOMPARE(toQStringList(windowInstances(run.program.windows())), allWindows.mid(0, step + 2));
     }
-    deliver(run, {quitter});
+    deliver(run, {walkEnd});
 
     QStringList creations;
     for (const QString& call : callsSince(run, 0))
@@ -208,7 +206,7 @@ void WindowSetTest::aWindowLoadedAfterAnUnloadRunsItsLoadAgain()
 void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()
 {
     HeadlessRun run;
-    play(run, QStringList{walkEvents[0], "click frmAF cmdA"} + walkEvents.mid(1) + QStringList{quitter});
+    play(run, QStringList{walkEvents[0], "click frmAF cmdA"} + walkEvents.mid(1) + QStringList{walkEnd});
 
     QStringList hiddenLoaded;
     for (const QString& name : loaded(run))
@@ -241,8 +239,8 @@ void WindowSetTest::eventsAfterTheEndAreIgnored_data()
 
     QTest::newRow("after a key on the splash")
         << QStringList{"key frmSplash a"} << QStringList{walkEvents[0], "key frmSplash b", "close frmSplash"};
-    QTest::newRow("after Quitter") << walkEvents + QStringList{quitter}
-                                   << QStringList{quitter, walkEvents[5], "click frmAF cmdA", "close frmBye"};
+    QTest::newRow("after Quitter") << walkEvents + QStringList{walkEnd}
+                                   << QStringList{walkEnd, walkEvents[5], "click frmAF cmdA", "close frmBye"};
     QTest::newRow("after closing a page") << walkEvents.mid(0, 2) + QStringList{"close frmGL"}
                                           << QStringList{"click frmGL cmdG", walkEvents[2], "close frmGL"};
 }
@@ -282,7 +280,7 @@ void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored_data()
     QTest::newRow("closing hidden A-F while G-L is up") << walkEvents.mid(0, 2) << QStringList{"close frmAF"};
     QTest::newRow("a letter of a page not shown yet") << QStringList{} << QStringList{"click frmGL cmdG"};
     QTest::newRow("Quitter before the farewell is shown")
-        << walkEvents.mid(0, 5) << QStringList{"click frmBye cmdQuitter"};
+        << walkEvents.mid(0, 5) << QStringList{walkEnd};
 }
 
 void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored()
