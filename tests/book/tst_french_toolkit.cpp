@@ -40,7 +40,7 @@ void FrenchToolkit::textBoxMenuReadsFrench_data()
     QTest::addColumn<QString>("textBox");
 
     QTest::newRow("Text1 on the splash") << QStringList{} << "Text1";
-    QTest::newRow("txtMot on A-F") << QStringList{"click cmdEntrer"} << "txtMot";
+    QTest::newRow("txtMot on A-F") << tirelou::testing::toAF << "txtMot";
 }
 
 // The menu a right click opens in a text box: its entries as Qt's catalogue translates them.

@@ -12,6 +12,9 @@
 #include <QTest>
 
 using namespace tirelou;
+using testing::toAF;
+using testing::toGL;
+using testing::toSX;
 using tirelou::testing::BookRun;
 
 namespace {
@@ -61,10 +64,6 @@ QList<QPoint> cornersOf(QSize size)
 {
     return {{0, 0}, {size.width() - 1, 0}, {0, size.height() - 1}, {size.width() - 1, size.height() - 1}};
 }
-
-const QStringList toAF{"click cmdEntrer"};
-const QStringList toGL = toAF + QStringList{"click cmdProchaine"};
-const QStringList toSX = toGL + QStringList{"click cmdProchaine", "click Command7"};
 
 } // namespace
 
