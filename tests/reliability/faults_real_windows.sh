@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 
 declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]="Propriété ou méthode non gérée par cet objet")
@@ -18,21 +19,14 @@ mapfile -t cases < <(grep -v '^#' "$(dirname "$0")/../support/fault_cases.txt")
 
 # The table's user actions on the real windows: "click <window> <control>" at the place
 # control_places gives, "key <window> <character>" once the window has the focus.
-window_named() {
-  case $1 in
-    frmSplash) wait_window tirelou --class ;;
-    frmAF) wait_window '^A-F$' ;;
-    *) fail "the fault table names $1, which this script cannot find" ;;
-  esac
-}
 perform() {
-  local verb window argument place target
+  local verb window argument target
   read -r verb window argument <<<"$1"
-  target=$(window_named "$window")
+  target=$(find_window "$window")
+  [ -n "$target" ] || fail "the fault table's window $window is not on the screen"
   case $verb in
     click)
-      place=${window}_${argument}
-      click_at "$target" ${!place:-} ;;
+      click_step "$target" "$window $argument" ;;
     key)
       wait_focus "$target" || fail "$window does not take the keyboard focus"
       xdotool key "$argument" ;;

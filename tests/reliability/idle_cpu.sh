@@ -10,6 +10,7 @@
 set -euo pipefail
 program=$1 seconds=${2:-5} most=${3:-3}
 source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -27,24 +28,24 @@ idle_ticks() {
 "$program" >/dev/null 2>&1 &
 pid=$!
 session_pids+=("$pid")
-splash=$(wait_window tirelou --class)
+splash=$(find_window frmSplash)
 spent=$(idle_ticks "$pid")
 echo "splash: $spent ticks in ${seconds} s idle, VmRSS $(rss_kb "$pid") kB"
 [ "$spent" -le "$most" ] || fail "the idle splash spent $spent clock ticks in $seconds s"
 
-click_at "$splash" $frmSplash_cmdEntrer
-page=$(wait_window '^A-F$')
+click_step "$splash" "${walk_steps[0]}"
+page=$(find_window frmAF) title=$(window_title frmAF)
 click_at "$page" $frmAF_cmdA # the animated bus
 sleep 0.5
 before=$(xwd -silent -id "$page" | md5sum)
 spent=$(idle_ticks "$pid")
 after=$(xwd -silent -id "$page" | md5sum)
-echo "A-F with the bus: $spent ticks in ${seconds} s idle, VmRSS $(rss_kb "$pid") kB"
+echo "$title with the bus: $spent ticks in ${seconds} s idle, VmRSS $(rss_kb "$pid") kB"
 [ "$spent" -le "$most" ] || fail "the idle page spent $spent clock ticks in $seconds s"
 [ "$before" = "$after" ] || fail "the idle page changed on the screen: the GIF is playing"
 
-wait_focus "$page" || fail "A-F does not have the keyboard focus"
+wait_focus "$page" || fail "$title does not have the keyboard focus"
 xdotool key alt+F4 # the window manager asks the window to close
 wait_exit "$pid"
-[ "$exit_status" = 0 ] || fail "closing A-F: exit status $exit_status"
+[ "$exit_status" = 0 ] || fail "closing $title: exit status $exit_status"
 echo "ok: idle without CPU, the GIF on its first frame; closing the page ends with status 0"

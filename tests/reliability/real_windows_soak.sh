@@ -8,6 +8,7 @@
 set -euo pipefail
 program=$1 clicks=${2:-2000} seed=${3:-1}
 source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 RANDOM=$seed
 
@@ -24,19 +25,23 @@ idle() {
 "$program" >/dev/null 2>&1 &
 pid=$!
 session_pids+=("$pid")
-splash=$(wait_window tirelou --class)
+mapfile -t openings < <(walk_openings)
+splash=$(find_window frmSplash)
 idle "the splash"
-click_at "$splash" $frmSplash_cmdEntrer
-idle "A-F, just opened"
+click_step "$splash" "${openings[0]}"
+read -r _ _ first <<<"${openings[0]}"
+find_window "$first" >/dev/null
+idle "$(window_title "$first"), just opened"
 start_rss=$(rss_kb)
 
-# Each page's title and its next-page button (x y width height, client pixels).
-pages=("^A-F$ $frmAF_cmdProchaine_area" "^G-L$ $frmGL_cmdProchaine_area" "^M-R$ $frmMR_Command7_area"
-       "^S-X$ $frmSX_Command7_area" "^Y-Z$ $frmYZ_Command3_area")
 sent=0
-for entry in "${pages[@]}"; do
-  read -r title bx by bw bh <<<"$entry"
-  page=$(wait_window "$title")
+# Each page and its next-page button (x y width height, client pixels).
+for step in "${openings[@]:1}"; do
+  read -r window button opens <<<"$step"
+  area=${window}_${button}_area
+  read -r bx by bw bh <<<"${!area}"
+  name=$(window_title "$window")
+  page=$(find_window "$window")
   read -r _ _ w h < <(client_geometry "$page")
   arrival=$(rss_kb) before=$sent
   for ((batch = 0; batch < clicks / 20; ++batch)); do
@@ -50,16 +55,15 @@ for entry in "${pages[@]}"; do
     xdotool "${commands[@]}"
     xdotool type --delay 2 "mot$RANDOM"
     sent=$((sent + 1))
-    kill -0 "$pid" || fail "the program ended during the random clicks on ${title//[\^\$]/}"
+    kill -0 "$pid" || fail "the program ended during the random clicks on $name"
   done
-  name=${title//[\^\$]/}
   echo "$name: VmRSS $arrival kB on arrival, $(rss_kb) kB after $((sent - before)) clicks and words"
-  click_at "$page" $((bx + bw / 2)) $((by + bh / 2))
+  click_step "$page" "$step"
 done
-bye=$(wait_window '^Au Revoir!$')
+bye=$(find_window "$opens")
 sleep 1
 echo "random input: $sent clicks and words over the five pages; VmRSS $start_rss kB before, $(rss_kb) kB after"
-click_at "$bye" 144 180 # Quitter
+click_step "$bye" "${walk_steps[-1]}"
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"
 echo "ok: Quitter ends the soaked run with status 0"

@@ -26,8 +26,8 @@ sleep 0.5 # what the start hands over to other threads is done by now
 at_start=$(($(threads_of "$pid") - 1)) # the main thread is not created
 # Clicked through to Au Revoir!, the walk's last window, before Quitter ends it.
 walk_book >/dev/null & walker=$!
-bye=$(wait_window '^Au Revoir!$')
-[ -n "$bye" ] || fail "no window titled Au Revoir!"
+bye=$(find_window frmBye)
+[ -n "$bye" ] || fail "no window titled $(window_title frmBye)"
 at_end=$(($(threads_of "$pid") - 1))
 wait "$walker" || fail "the walk stopped"
 wait_exit "$pid"

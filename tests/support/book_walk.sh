@@ -2,31 +2,20 @@
 # Sourced after desktop_session.sh: the whole book walked with the mouse, as the
 # real-window tests share it.
 
-# The walk from the splash to Quitter, a letter pressed on each page. Prints where it
-# stopped ("no window titled M-R") and fails when a window does not come. With
-# $walk_scale (a whole number) the windows are that many device pixels to the pixel.
-walk_book() {
-  local window
-  window=$(wait_window tirelou --class)
-  [ -n "$window" ] || { echo "no splash"; return 1; }
-  click_scaled "$window" $frmSplash_cmdEntrer
-  # A page's title, a letter on it and its next-page button, in client pixels.
-  local steps=("A-F $frmAF_cmdA $frmAF_cmdProchaine" "G-L $frmGL_cmdH $frmGL_cmdProchaine"
-               "M-R $frmMR_Command1 $frmMR_Command7" "S-X $frmSX_cmdU $frmSX_Command7" "Y-Z $frmYZ_cmdZ $frmYZ_Command3")
-  local step title lx ly nx ny
-  for step in "${steps[@]}"; do
-    read -r title lx ly nx ny <<<"$step"
-    window=$(wait_window "^$title\$")
-    [ -n "$window" ] || { echo "no window titled $title"; return 1; }
-    click_scaled "$window" "$lx" "$ly"
-    click_scaled "$window" "$nx" "$ny"
-  done
-  window=$(wait_window '^Au Revoir!$')
-  [ -n "$window" ] || { echo "no window titled Au Revoir!"; return 1; }
-  click_scaled "$window" $frmBye_cmdQuitter
-}
+source "$(dirname "${BASH_SOURCE[0]}")/walk.sh"
 
-click_scaled() { click_at "$1" $(($2 * ${walk_scale:-1})) $(($3 * ${walk_scale:-1})); }
+# The whole walk of walk.txt, from the splash to Quitter. Prints where it stopped ("M-R
+# did not come") and fails when a window does not come. With $walk_scale (a whole number)
+# the windows are that many device pixels to the pixel.
+walk_book() {
+  local step window target
+  for step in "${walk_steps[@]}"; do
+    read -r window _ <<<"$step"
+    target=$(find_window "$window")
+    [ -n "$target" ] || { echo "$(window_title "$window") did not come"; return 1; }
+    click_step "$target" "$step"
+  done
+}
 
 # Waits up to five seconds for the book's windows to be gone, so that the next run's
 # windows are not taken for those of one that has just ended.

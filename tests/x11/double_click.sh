@@ -6,24 +6,25 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 
 "$program" >/dev/null 2>&1 &
 pid=$!
 session_pids+=("$pid")
-click_at "$(wait_window tirelou --class)" $frmSplash_cmdEntrer
-
-# Each page's title, its next-page button and the title of the window that button opens.
-steps=("A-F $frmAF_cmdProchaine G-L" "G-L $frmGL_cmdProchaine M-R" "M-R $frmMR_Command7 S-X"
-       "S-X $frmSX_Command7 Y-Z" "Y-Z $frmYZ_Command3 Au Revoir!")
-for step in "${steps[@]}"; do
-  read -r title x y next <<<"$step"
-  page=$(wait_window "^$title\$")
+# The walk's next-page steps: the splash's button clicked once, each page's twice.
+mapfile -t openings < <(walk_openings)
+click_step "$(find_window frmSplash)" "${openings[0]}"
+for step in "${openings[@]:1}"; do
+  read -r window button opens <<<"$step"
+  title=$(window_title "$window") next=$(window_title "$opens")
+  page=$(find_window "$window")
   [ -n "$page" ] || fail "no window titled $title"
   # Past the double-click time of the click before, so that this one starts afresh.
   sleep 0.5
+  read -r x y <<<"$(place_of "$window" "$button")"
   xdotool mousemove --window "$page" "$x" "$y" click --repeat 2 --delay 120 1
-  opened=$(wait_window "^$next\$")
+  opened=$(find_window "$opens")
   [ -n "$opened" ] || fail "a double-click on $title's next-page button opened no $next"
   sleep 0.5 # time for a second page to open, were the second click to turn one
   shown=$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | grep -v '^Openbox' | tr '\n' '|')
@@ -31,7 +32,7 @@ for step in "${steps[@]}"; do
   echo "ok: a double-click on $title's next-page button opens $next alone"
 done
 
-click_at "$opened" $frmBye_cmdQuitter
+click_step "$opened" "${walk_steps[-1]}"
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter after the double-clicks: exit status $exit_status"
 echo "ok: a click after the double-click time presses Quitter"

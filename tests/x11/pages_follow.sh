@@ -7,50 +7,51 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/desktop_session.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 
 "$program" >/dev/null 2>&1 &
 pid=$!
 session_pids+=("$pid")
-splash=$(wait_window tirelou --class)
-click_at "$splash" $frmSplash_cmdEntrer
+# The walk's next-page steps, from the splash's button to the last page's.
+mapfile -t openings < <(walk_openings)
+read -r _ _ first <<<"${openings[0]}"
+click_step "$(find_window frmSplash)" "${openings[0]}"
 
 client_place() { read -r x y _ < <(client_geometry "$1"); echo "$x $y"; }
 
-page=$(wait_window '^A-F$')
-[ -n "$page" ] || fail "no window titled A-F"
-# The pages' stored client place, 3840 × 3120 twips, is 256 × 208 pixels.
-[ "$(client_place "$page")" = "256 208" ] || fail "A-F's client area is at $(client_place "$page"), not 256 208"
-echo "ok: A-F's client area at its stored place 256 208"
+title=$(window_title "$first")
+page=$(find_window "$first")
+[ -n "$page" ] || fail "no window titled $title"
+[ "$(client_place "$page")" = "$(stored_place "$first")" ] ||
+  fail "$title's client area is at $(client_place "$page"), not $(stored_place "$first")"
+echo "ok: $title's client area at its stored place $(stored_place "$first")"
 
-# Each step: where the user moves the page first ("-" for not at all), its next-page
-# button, and the next window's title.
-steps=("100 150 $frmAF_cmdProchaine ^G-L$" "- - $frmGL_cmdProchaine ^M-R$" "400 40 $frmMR_Command7 ^S-X$"
-       "- - $frmSX_Command7 ^Y-Z$")
-for step in "${steps[@]}"; do
-  read -r mx my bx by title <<<"$step"
-  name=${title//[\^$]/}
-  [ "$mx" = - ] || xdotool windowmove --sync "$page" "$mx" "$my"
+# Where the user moves each page first, if at all; the last page is moved before the farewell opens.
+declare -A moves=([frmAF]="100 150" [frmMR]="400 40" [frmYZ]="60 500")
+for step in "${openings[@]:1}"; do
+  read -r window _ opens <<<"$step"
+  name=$(window_title "$opens")
+  [ -z "${moves[$window]:-}" ] || xdotool windowmove --sync "$page" ${moves[$window]}
   left_at=$(client_place "$page")
-  click_at "$page" "$bx" "$by"
-  next=$(wait_window "$title")
+  click_step "$page" "$step"
+  next=$(find_window "$opens")
   [ -n "$next" ] || fail "no window titled $name"
-  [ "$(client_place "$next")" = "$left_at" ] || fail "$name opened at $(client_place "$next"), the page before it was at $left_at"
-  echo "ok: $name opens where the page before it was, $left_at"
+  if [ "$opens" = frmBye ]; then
+    # The farewell keeps its own place relative to the pages', moved as far as the page was.
+    read -r x y <<<"$left_at"
+    read -r fx fy <<<"$(stored_place frmBye)"
+    read -r px py <<<"$(stored_place "$window")"
+    [ "$(client_place "$next")" = "$((x + fx - px)) $((y + fy - py))" ] ||
+      fail "$name opened at $(client_place "$next"), $(window_title "$window") was at $left_at"
+    echo "ok: $name opens $((fx - px)) × $((fy - py)) from where $(window_title "$window") was"
+  else
+    [ "$(client_place "$next")" = "$left_at" ] || fail "$name opened at $(client_place "$next"), the page before it was at $left_at"
+    echo "ok: $name opens where the page before it was, $left_at"
+  fi
   page=$next
 done
 
-# The farewell window's stored place, 4275 × 3345 twips, is 285 × 223 pixels: 29 × 15
-# from the pages'. Y-Z moved to 60 × 500 leaves it at 89 × 515.
-xdotool windowmove --sync "$page" 60 500
-read -r x y < <(client_place "$page")
-click_at "$page" $frmYZ_Command3
-bye=$(wait_window '^Au Revoir!$')
-[ -n "$bye" ] || fail "no window titled Au Revoir!"
-[ "$(client_place "$bye")" = "$((x + 29)) $((y + 15))" ] ||
-  fail "Au Revoir! opened at $(client_place "$bye"), Y-Z was at $x $y"
-echo "ok: Au Revoir! opens 29 × 15 from where Y-Z was"
-
-click_at "$bye" $frmBye_cmdQuitter
+click_step "$page" "${walk_steps[-1]}"
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"

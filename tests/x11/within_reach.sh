@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1 screen_size=$2 walk_scale=$3
 source "$(dirname "$0")/../support/desktop_session.sh"
-source "$(dirname "$0")/../support/book_walk.sh"
+source "$(dirname "$0")/../support/walk.sh"
 start_session
 read -r screen_width screen_height <<<"${screen_size/x/ }"
 
@@ -46,16 +46,15 @@ centred() { local off=$(($1 * 2 + $2 - $3)); [ "$2" -gt "$3" ] || [ "${off#-}" -
 centred "$x" "$w" "$screen_width" && centred "$y" "$h" "$screen_height" ||
   fail "the splash ${w}x$h at $x,$y is not centred on the $screen_size screen"
 echo "ok: the splash centred"
-click_scaled "$splash" $frmSplash_cmdEntrer
 
-# Each page, its next-page button, and whether the user moves it partly off the screen.
-steps=("A-F $frmAF_cmdProchaine -" "G-L $frmGL_cmdProchaine moved" "M-R $frmMR_Command7 -"
-       "S-X $frmSX_Command7 -" "Y-Z $frmYZ_Command3 -")
-for step in "${steps[@]}"; do
-  read -r title bx by move <<<"$step"
-  page=$(wait_window "^$title\$")
+# The walk's next-page steps; the user moves G-L partly off the screen.
+mapfile -t openings < <(walk_openings)
+for step in "${openings[@]}"; do
+  read -r window button opens <<<"$step"
+  title=$(window_title "$window")
+  page=$(find_window "$window")
   [ -n "$page" ] || fail "no window titled $title"
-  check_within "$page" "$title"
+  [ "$window" = frmSplash ] || check_within "$page" "$title"
   [ -z "${followed:-}" ] || {
     read -r left top right bottom < <(outer_edges "$page")
     # Against the right edge to the logical pixel, at the height it was moved to.
@@ -65,18 +64,20 @@ for step in "${steps[@]}"; do
     echo "ok: $title as far moved as the screen allows"
     followed=
   }
-  if [ "$move" = moved ]; then
+  if [ "$window" = frmGL ]; then
     # Partly off the right edge, its next-page button still on the screen.
+    read -r bx _ <<<"$(place_of "$window" "$button")"
     xdotool windowmove --sync "$page" $((screen_width - (bx + 30) * walk_scale)) 40
     read -r _ moved_top _ _ < <(outer_edges "$page")
     followed=yes
   fi
-  click_scaled "$page" "$bx" "$by"
+  click_step "$page" "$step"
 done
-bye=$(wait_window '^Au Revoir!$')
-[ -n "$bye" ] || fail "no window titled Au Revoir!"
-check_within "$bye" "Au Revoir!"
-click_scaled "$bye" $frmBye_cmdQuitter
+bye=$(find_window "$opens")
+title=$(window_title "$opens")
+[ -n "$bye" ] || fail "no window titled $title"
+check_within "$bye" "$title"
+click_step "$bye" "${walk_steps[-1]}"
 wait_exit "$pid"
 [ "$exit_status" = 0 ] || fail "Quitter: exit status $exit_status"
 echo "ok: walked to Quitter on a $screen_size screen at scale $walk_scale"
