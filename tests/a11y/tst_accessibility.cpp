@@ -4,6 +4,7 @@
 // panels by their roles, controls in reading order, hidden windows offering nothing.
 #include "built_windows.h"
 #include "qt/platform.h"
+#include "window_named.h"
 #include "windows.h"
 #include "words.h"
 
@@ -19,82 +20,54 @@ using namespace tirelou::testing;
 
 namespace {
 
-void addControl(WindowId window, std::string_view control, QAccessible::Role role, const QString& name,
-                const QString& description = {})
+// A control's role follows from its name, as the book names its controls: push buttons
+// cmd… or Command…, text boxes txt… or Text…, labels lbl…, pictures img… or Image…, the panel frm….
+QAccessible::Role roleByName(std::string_view control)
+{
+    const std::pair<std::string_view, QAccessible::Role> prefixes[] = {
+        {"cmd", QAccessible::Button},     {"Command", QAccessible::Button}, {"txt", QAccessible::EditableText},
+        {"Text", QAccessible::EditableText}, {"lbl", QAccessible::StaticText}, {"img", QAccessible::Graphic},
+        {"Image", QAccessible::Graphic},  {"frm", QAccessible::Grouping}};
+    for (const auto& [prefix, role] : prefixes)
+        if (control.starts_with(prefix))
+            return role;
+    return QAccessible::NoRole;
+}
+
+void addControl(WindowId window, std::string_view control, const QString& name, const QString& description = {})
 {
     QTest::addRow("%s %s", qPrintable(windowName(window)), qPrintable(toQString(control)))
-        << window << toQString(control) << role << name << description;
+        << window << toQString(control) << roleByName(control) << name << description;
 }
 
-const QString bus = QStringLiteral("Un autobus scolaire jaune aux fenêtres bleues, avec ses feux rouges et son panneau d'arrêt");
+QString described(char letter) { return toQString(pictureDescription(letter)); }
 
-// Each page's word field and next-page button, then per letter its button and its
-// picture, read by the letter's word and described by what it shows.
-struct Letter {
-    char letter;
-    const char* button;
-    const char* shows;
+// Controls that read as they show their caption, built and not loaded.
+const std::vector<std::pair<WindowId, std::vector<std::pair<std::string_view, const char*>>>> readAsShown{
+    {WindowId::frmSplash,
+     {{"lblLicenseTo", "École Secondaire Belrocque"},
+      {"lblVersion", "Pour enfants de 0 à 4 ans"},
+      {"lblPlatform", "De A à Z"},
+      {"lblCompanyProduct", "L'alphabet pour enfants"},
+      {"lblProductName", "illustré!"},
+      // Wrapped on two lines for its width, read on one.
+      {"cmdEntrer", "Visionner l'alphabet"}}},
+    {WindowId::frmAF, {{"cmdProchaine", "Prochaine page"}}},
+    {WindowId::frmGL, {{"cmdProchaine", "Prochaine Page"}}},
+    {WindowId::frmMR, {{"Command7", "Prochaine Page"}}},
+    {WindowId::frmSX, {{"Command7", "Prochaine page"}}},
+    {WindowId::frmYZ, {{"Command3", "Prochaine Page"}}},
+    {WindowId::frmBye, {{"cmdQuitter", "Quitter"}}},
 };
-struct Page {
-    WindowId page;
-    const char* nextButton;
-    const char* nextCaption;
-    std::vector<Letter> letters;
-};
-
-const std::vector<Page> pages{
-    {WindowId::frmAF, "cmdProchaine", "Prochaine page",
-     {{'A', "cmdA", nullptr},
-      {'B', "cmdB", "Un remorqueur souriant coiffé d'une casquette de capitaine, sur les vagues bleues"},
-      {'C', "cmdC", "Un chapeau haut-de-forme noir de magicien et sa baguette magique"},
-      {'D', "cmdD", "Un dauphin bleu qui saute dans un cerceau rayé rouge et jaune"},
-      {'E', "cmdE", "Un éléphant bleu clair qui court"},
-      {'F', "cmdF", "Des fruits : deux fraises, des raisins verts, de l'ananas et des myrtilles"}}},
-    {WindowId::frmGL, "cmdProchaine", "Prochaine Page",
-     {{'G', "cmdG", "Une part de gâteau à étages avec une cerise sur le dessus"},
-      {'H', "cmdH", "Un hippopotame à moitié dans l'eau, qui nous regarde"},
-      {'I', "cmdI", "Une coccinelle rouge à points noirs sur des pétales violets"},
-      {'J', "cmdJ", "Un tas de bonbons de toutes les couleurs"},
-      {'K', "cmdK", "Des tranches de kiwi bien vertes"},
-      {'L', "cmdL", "Un jeune lièvre brun accroupi"}}},
-    {WindowId::frmMR, "Command7", "Prochaine Page",
-     {{'M', "Command1", "Trois moutons blancs qui broutent l'herbe verte"},
-      {'N', "Command2", "La nuit : un croissant de lune au-dessus des collines enneigées"},
-      {'O', "Command3", "Un oiseau bleu au bec orange qui vole"},
-      {'P', "Command4", "Un poisson tropical rouge et jaune"},
-      {'Q', "Command5", "Des quilles blanches à rayures rouges sur une piste"},
-      {'R', "Command6", "Des rideaux de scène jaune doré ouverts sur une scène éclairée"}}},
-    {WindowId::frmSX, "Command7", "Prochaine page",
-     {{'S', "cmdS", "Une souris brune debout qui fait coucou de la main"},
-      {'T', "cmdT", "Un tambour rose avec deux baguettes croisées"},
-      {'U', "cmdU", "Le chiffre un, tout jaune"},
-      {'V', "cmdV", "Un avion rouge à hélice et son pilote, parmi les nuages"},
-      {'W', "cmdW", "Un wagon de petit train jaune, bleu et rouge"},
-      {'X', "cmdX", "Un xylophone d'enfant aux lames de toutes les couleurs et deux maillets"}}},
-    {WindowId::frmYZ, "Command3", "Prochaine Page",
-     {{'Y', "cmdY", "Un yoyo rouge avec une spirale jaune"},
-      {'Z', "cmdZ", "Un zèbre debout dans l'herbe verte"}}},
-};
-
-void addPageControls(const Page& page)
-{
-    addControl(page.page, "txtMot", QAccessible::EditableText, "Mot");
-    addControl(page.page, page.nextButton, QAccessible::Button, QString::fromUtf8(page.nextCaption));
-    for (const Letter& letter : page.letters) {
-        addControl(page.page, letter.button, QAccessible::Button, QStringLiteral("Lettre %1").arg(letter.letter));
-        addControl(page.page, std::string("img") + letter.letter, QAccessible::Graphic,
-                   toQString(testing::expectedWord(letter.letter)),
-                   letter.shows ? QString::fromUtf8(letter.shows) : bus);
-    }
-}
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
-QStringList childNames(QAccessibleInterface* parent)
+// The controls an interface's children stand for, by name.
+QStringList childControls(QAccessibleInterface* parent)
 {
     QStringList names;
     for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->text(QAccessible::Name);
+        names << parent->child(i)->object()->objectName();
     return names;
 }
 
@@ -143,22 +116,18 @@ void tst_accessibility::controlReads_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    const WindowId splash = WindowId::frmSplash;
-    // A panel: the role frame would make it a top-level window to assistive technology.
-    addControl(splash, "frmDebut", QAccessible::Grouping, "Accueil");
-    addControl(splash, "lblLicenseTo", QAccessible::StaticText, "École Secondaire Belrocque");
-    addControl(splash, "lblVersion", QAccessible::StaticText, "Pour enfants de 0 à 4 ans");
-    addControl(splash, "lblPlatform", QAccessible::StaticText, "De A à Z");
-    addControl(splash, "lblCompanyProduct", QAccessible::StaticText, "L'alphabet pour enfants");
-    addControl(splash, "lblProductName", QAccessible::StaticText, "illustré!");
-    // Wrapped on two lines for its width, read on one.
-    addControl(splash, "cmdEntrer", QAccessible::Button, "Visionner l'alphabet");
-    addControl(splash, "Text1", QAccessible::EditableText, "Auteur");
-    addControl(splash, "Image1", QAccessible::Graphic, "Autobus", bus);
-    for (const Page& page : pages)
-        addPageControls(page);
-    addControl(WindowId::frmBye, "cmdQuitter", QAccessible::Button, "Quitter");
-    addControl(WindowId::frmBye, "Text1", QAccessible::EditableText, "Message de fin");
+    for (const auto& [window, controls] : readAsShown)
+        for (const auto& [control, caption] : controls)
+            addControl(window, control, QString::fromUtf8(caption));
+    // Those named otherwise.
+    for (std::size_t i = 0; i < windowCount; ++i)
+        for (const ControlFact& named : controlFacts("name", nameOf(static_cast<WindowId>(i))))
+            addControl(static_cast<WindowId>(i), named.control, toQString(named.value));
+    // Each letter's picture, on the page of its button, and the splash's bus.
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        addControl(windowNamed(letterButton(letter).window), std::string("img") + letter,
+                   toQString(expectedWord(letter)), described(letter));
+    addControl(WindowId::frmSplash, "Image1", toQString(expectedWord('A')), described('A'));
 }
 
 void tst_accessibility::controlReads()
@@ -248,21 +217,18 @@ void tst_accessibility::controlsComeInReadingOrder_data()
 {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("container"); // empty: the client area
-    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("controls");
 
-    // Built, not loaded: the version and title labels still read as described.
-    QTest::newRow("the splash's panel")
-        << WindowId::frmSplash << "frmDebut"
-        << QStringList{"École Secondaire Belrocque", "L'alphabet pour enfants", "illustré!", "Autobus", "De A à Z",
-                       "Pour enfants de 0 à 4 ans", "Visionner l'alphabet", "Auteur"};
+    QTest::newRow("the splash's panel") << WindowId::frmSplash << "frmDebut"
+                                        << QStringList{"lblLicenseTo", "lblCompanyProduct", "lblProductName", "Image1",
+                                                       "lblPlatform", "lblVersion", "cmdEntrer", "Text1"};
     // The pictures share one place: by their top-left corners, then bottom first.
     QTest::newRow("A-F, whose tab order differs")
         << WindowId::frmAF << ""
-        << QStringList{"Mot", "Bateau", "Dauphin", "Éléphant", "Autobus", "Chapeau", "Fruits", "Lettre A", "Lettre B",
-                       "Lettre C", "Lettre D", "Lettre E", "Lettre F", "Prochaine page"};
-    QTest::newRow("Y-Z") << WindowId::frmYZ << ""
-                         << QStringList{"Mot", "Zèbre", "Yoyo", "Lettre Y", "Lettre Z", "Prochaine Page"};
-    QTest::newRow("the farewell") << WindowId::frmBye << "" << QStringList{"Message de fin", "Quitter"};
+        << QStringList{"txtMot", "imgB", "imgD", "imgE", "imgA", "imgC", "imgF", "cmdA", "cmdB",
+                       "cmdC", "cmdD", "cmdE", "cmdF", "cmdProchaine"};
+    QTest::newRow("Y-Z") << WindowId::frmYZ << "" << QStringList{"txtMot", "imgZ", "imgY", "cmdY", "cmdZ", "Command3"};
+    QTest::newRow("the farewell") << WindowId::frmBye << "" << QStringList{"Text1", "cmdQuitter"};
 }
 
 // Left to right and top to bottom, whatever order the widgets are stacked in; each
@@ -271,14 +237,14 @@ void tst_accessibility::controlsComeInReadingOrder()
 {
     QFETCH(WindowId, window);
     QFETCH(QString, container);
-    QFETCH(QStringList, names);
+    QFETCH(QStringList, controls);
 
     qt::QtWindow* built = windows_.build(window);
     QVERIFY(built);
     QWidget* holder = container.isEmpty() ? built->client() : built->client()->findChild<QWidget*>(container);
     QVERIFY(holder);
     QAccessibleInterface* reader = accessible(holder);
-    QCOMPARE(childNames(reader), names);
+    QCOMPARE(childControls(reader), controls);
     for (int i = 0; i < reader->childCount(); ++i) {
         QCOMPARE(reader->indexOfChild(reader->child(i)), i);
         QCOMPARE(reader->child(i)->parent(), reader);
@@ -292,10 +258,10 @@ void tst_accessibility::pictureIsAnImage_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("shows");
 
-    QTest::newRow("the bus at its own size on A-F") << WindowId::frmAF << "imgA" << QSize(84, 60) << bus;
-    QTest::newRow("the bus stretched on the splash") << WindowId::frmSplash << "Image1" << QSize(124, 92) << bus;
-    QTest::newRow("the zebra stretched on Y-Z")
-        << WindowId::frmYZ << "imgZ" << QSize(130, 87) << QStringLiteral("Un zèbre debout dans l'herbe verte");
+    QTest::newRow("the bus at its own size on A-F") << WindowId::frmAF << "imgA" << QSize(84, 60) << described('A');
+    QTest::newRow("the bus stretched on the splash")
+        << WindowId::frmSplash << "Image1" << QSize(124, 92) << described('A');
+    QTest::newRow("the zebra stretched on Y-Z") << WindowId::frmYZ << "imgZ" << QSize(130, 87) << described('Z');
 }
 
 void tst_accessibility::pictureIsAnImage()

@@ -2,6 +2,7 @@
 // The whole book on the real descriptions: a walk with clicks and keys, checking at
 // every step what a person would see.
 #include "book_run.h"
+#include "windows.h"
 #include "words.h"
 
 #include "focus_cycle.h"
@@ -22,6 +23,8 @@ struct Probe {
     QColor colour;
 };
 using Probes = QList<Probe>;
+
+QString word(char letter) { return toQString(expectedWord(letter)); }
 
 QColor face() { return QApplication::palette().color(QPalette::Window); }
 
@@ -85,43 +88,42 @@ void BookWalk::eachStepShowsItsWindow_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("focus"); // empty: the window's first focus, the first of its tab order
     QTest::addColumn<QString>("word"); // txtMot of the visible page
     QTest::addColumn<Probes>("probes");
 
     const QColor red(0xFF0000), blue(0x0000FF), lightYellow(0xFFFF80), lightGreen(0xC0FFC0);
-    QTest::newRow("start: the splash") << QStringList{} << "frmSplash" << "" << QSize(492, 283) << "cmdEntrer" << ""
+    QTest::newRow("start: the splash") << QStringList{} << "frmSplash" << QSize(492, 283) << "" << ""
                                        << Probes{{{2, 2}, face()}, {{30, 150}, red}, {{18, 28}, blue}, {{466, 244}, lightYellow}};
-    QTest::newRow("Visionner l'alphabet opens A-F") << toAF << "frmAF" << "A-F" << QSize(368, 231) << "txtMot" << ""
+    QTest::newRow("Visionner l'alphabet opens A-F") << toAF << "frmAF" << QSize(368, 231) << "" << ""
                                                    << Probes{{{5, 100}, red}, {{100, 44}, lightYellow}};
-    QTest::newRow("A writes Autobus") << toAF + QStringList{"click cmdA"} << "frmAF" << "A-F" << QSize(368, 231)
-                                      << "cmdA" << "Autobus" << Probes{{{5, 100}, red}};
+    QTest::newRow("A writes Autobus") << toAF + QStringList{"click cmdA"} << "frmAF" << QSize(368, 231)
+                                      << "cmdA" << word('A') << Probes{{{5, 100}, red}};
     QTest::newRow("C shows the red page around the hat")
-        << toAF + QStringList{"click cmdC"} << "frmAF" << "A-F" << QSize(368, 231) << "cmdC" << "Chapeau"
+        << toAF + QStringList{"click cmdC"} << "frmAF" << QSize(368, 231) << "cmdC" << word('C')
         << Probes{{{137, 65}, red}};
-    QTest::newRow("typing in the word field") << toAF + QStringList{"type abc"} << "frmAF" << "A-F" << QSize(368, 231)
+    QTest::newRow("typing in the word field") << toAF + QStringList{"type abc"} << "frmAF" << QSize(368, 231)
                                               << "txtMot" << "abc" << Probes{};
-    QTest::newRow("G-L") << toGL << "frmGL" << "G-L" << QSize(368, 231) << "cmdG" << ""
+    QTest::newRow("G-L") << toGL << "frmGL" << QSize(368, 231) << "" << ""
                          << Probes{{{5, 100}, blue}, {{100, 44}, lightGreen}};
     QTest::newRow("H then G keeps both, writes Gâteau")
-        << toGL + QStringList{"click cmdH", "click cmdG"} << "frmGL" << "G-L" << QSize(368, 231) << "cmdG" << "Gâteau"
+        << toGL + QStringList{"click cmdH", "click cmdG"} << "frmGL" << QSize(368, 231) << "cmdG" << word('G')
         << Probes{};
     QTest::newRow("typed text is replaced by Kiwi")
-        << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL" << "G-L"
-        << QSize(368, 231) << "cmdK" << "Kiwi" << Probes{};
-    QTest::newRow("M-R") << toMR << "frmMR" << "M-R" << QSize(368, 231) << "txtMot" << ""
+        << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL"
+        << QSize(368, 231) << "cmdK" << word('K') << Probes{};
+    QTest::newRow("M-R") << toMR << "frmMR" << QSize(368, 231) << "" << ""
                          << Probes{{{5, 100}, QColor(0xFF8000)}, {{100, 44}, lightYellow}};
-    QTest::newRow("S-X") << toSX << "frmSX" << "S-X" << QSize(368, 231) << "cmdS" << ""
+    QTest::newRow("S-X") << toSX << "frmSX" << QSize(368, 231) << "" << ""
                          << Probes{{{5, 100}, QColor(0x00FF00)}, {{100, 44}, lightGreen}};
-    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << "S-X" << QSize(368, 231)
-                                     << "cmdS" << "Souris" << Probes{};
-    QTest::newRow("Y-Z") << toYZ << "frmYZ" << "Y-Z" << QSize(368, 231) << "cmdY" << ""
+    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << QSize(368, 231)
+                                     << "cmdS" << word('S') << Probes{};
+    QTest::newRow("Y-Z") << toYZ << "frmYZ" << QSize(368, 231) << "" << ""
                          << Probes{{{5, 100}, QColor(0xFF00FF)}, {{100, 44}, QColor(0xC0C0FF)}};
-    QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << "Y-Z" << QSize(368, 231)
-                                    << "cmdZ" << "Zèbre" << Probes{};
-    QTest::newRow("Au Revoir!") << toBye << "frmBye" << "Au Revoir!" << QSize(312, 213) << "Text1" << ""
+    QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << QSize(368, 231)
+                                    << "cmdZ" << word('Z') << Probes{};
+    QTest::newRow("Au Revoir!") << toBye << "frmBye" << QSize(312, 213) << "" << ""
                                 << Probes{{{5, 5}, red}, {{52, 140}, QColor(0xFF8000)}};
 }
 
@@ -129,7 +131,6 @@ void BookWalk::eachStepShowsItsWindow()
 {
     QFETCH(QStringList, actions);
     QFETCH(QString, window);
-    QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(QString, focus);
     QFETCH(QString, word);
@@ -142,10 +143,11 @@ void BookWalk::eachStepShowsItsWindow()
     QCOMPARE(shown->objectName(), window);
     // Shown windows ask to be the active one; the driver only activates before an action.
     QVERIFY2(QTest::qWaitForWindowActive(shown, 2000), "the window shown last never became the active one");
-    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->windowTitle(), toQString(windowFact("caption", window.toStdString())));
     QCOMPARE(shown->client()->size(), client);
     QVERIFY(run.focused());
-    QCOMPARE(run.focused()->objectName(), focus);
+    QCOMPARE(run.focused()->objectName(),
+             focus.isEmpty() ? toQString(wordsOf(windowFact("tab", window.toStdString())).front()) : focus);
     if (auto* field = shown->client()->findChild<QLineEdit*>("txtMot"))
         QCOMPARE(field->text(), word);
     const QImage grab = shown->client()->grab().toImage();
@@ -220,18 +222,14 @@ void BookWalk::tabOrderFollowsTabIndex_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("cycle"); // from the first focus, Tab by Tab, back to it
 
-    QTest::newRow("frmSplash") << QStringList{} << QStringList{"cmdEntrer", "Text1", "cmdEntrer"};
-    QTest::newRow("frmAF") << toAF
-                           << QStringList{"txtMot", "cmdA", "cmdB", "cmdC", "cmdD", "cmdE", "cmdProchaine", "cmdF", "txtMot"};
-    QTest::newRow("frmGL") << toGL
-                           << QStringList{"cmdG", "cmdH", "cmdI", "cmdJ", "cmdK", "cmdL", "txtMot", "cmdProchaine", "cmdG"};
-    QTest::newRow("frmMR") << toMR
-                           << QStringList{"txtMot", "Command1", "Command2", "Command3", "Command4", "Command5",
-                                          "Command6", "Command7", "txtMot"};
-    QTest::newRow("frmSX") << toSX
-                           << QStringList{"cmdS", "cmdT", "cmdU", "cmdV", "cmdW", "cmdX", "Command7", "txtMot", "cmdS"};
-    QTest::newRow("frmYZ") << toYZ << QStringList{"cmdY", "cmdZ", "Command3", "txtMot", "cmdY"};
-    QTest::newRow("frmBye") << toBye << QStringList{"Text1", "cmdQuitter", "Text1"};
+    for (std::size_t i = 0; i < tirelou::windowCount; ++i) {
+        const auto window = static_cast<tirelou::WindowId>(i);
+        QStringList cycle;
+        for (std::string_view control : wordsOf(windowFact("tab", nameOf(window))))
+            cycle << toQString(control);
+        cycle << cycle.front();
+        QTest::newRow(nameOf(window).data()) << walkTo(window) << cycle;
+    }
 }
 
 void BookWalk::tabOrderFollowsTabIndex()
@@ -241,7 +239,7 @@ void BookWalk::tabOrderFollowsTabIndex()
 
     BookRun run;
     run.perform(actions);
-    const auto focusName = [&run] { return run.focused()->objectName(); };
+    const auto focusName = [&run] { return run.focused() ? run.focused()->objectName() : QStringLiteral("nothing"); };
     QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Tab"); }, focusName), cycle);
     std::reverse(cycle.begin(), cycle.end());
     QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Shift+Tab"); }, focusName), cycle);
@@ -335,31 +333,19 @@ void BookWalk::eachLetterShowsItsPictureAndWord_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("word");
 
-    // The buttons written out, the words from the tests' own list (words.txt).
-    struct Letter {
-        const char* button;
-        char letter;
-    };
+    // One letter of each page: a page whose buttons are not wired to its letters fails
+    // here; which letter each button selects is the page-logic test's table.
     const struct {
         QStringList path;
-        QList<Letter> letters;
-    } pages[] = {
-        {toAF, {{"cmdA", 'A'}, {"cmdB", 'B'}, {"cmdC", 'C'}, {"cmdD", 'D'}, {"cmdE", 'E'}, {"cmdF", 'F'}}},
-        {toGL, {{"cmdG", 'G'}, {"cmdH", 'H'}, {"cmdI", 'I'}, {"cmdJ", 'J'}, {"cmdK", 'K'}, {"cmdL", 'L'}}},
-        {toMR,
-         {{"Command1", 'M'}, {"Command2", 'N'}, {"Command3", 'O'}, {"Command4", 'P'}, {"Command5", 'Q'}, {"Command6", 'R'}}},
-        {toSX, {{"cmdS", 'S'}, {"cmdT", 'T'}, {"cmdU", 'U'}, {"cmdV", 'V'}, {"cmdW", 'W'}, {"cmdX", 'X'}}},
-        {toYZ, {{"cmdY", 'Y'}, {"cmdZ", 'Z'}}},
-    };
-    for (const auto& page : pages)
-        for (const Letter& letter : page.letters) {
-            const std::string_view word = expectedWord(letter.letter);
-            QTest::newRow(letter.button) << page.path << letter.button << QString("img%1").arg(letter.letter)
-                                         << QString::fromUtf8(word.data(), qsizetype(word.size()));
-        }
+        const char* button;
+        char letter;
+    } letters[] = {{toAF, "cmdB", 'B'}, {toGL, "cmdJ", 'J'}, {toMR, "Command4", 'P'}, {toSX, "cmdW", 'W'}, {toYZ, "cmdY", 'Y'}};
+    for (const auto& letter : letters)
+        QTest::newRow(letter.button) << letter.path << letter.button << QString("img%1").arg(letter.letter)
+                                     << word(letter.letter);
 }
 
-// Each letter button, clicked on its page, shows its own picture and writes its word.
+// A letter button, clicked on its page, shows its own picture and writes its word.
 void BookWalk::eachLetterShowsItsPictureAndWord()
 {
     QFETCH(QStringList, actions);

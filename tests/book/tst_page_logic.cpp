@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_qtest.h"
+#include "windows.h"
 #include "words.h"
 
 #include <QTest>
@@ -11,24 +12,27 @@ using namespace tirelou::testing;
 
 namespace {
 
-// The pages and buttons written out here and the words read from the tests' own list
-// (words.txt), rather than from the letter table, so that a wrong word, button or
-// page in the table shows up.
-QString pageOf(char letter)
+// The pages and buttons read from the tests' table of the windows (windows.txt) and the
+// words from their own list (words.txt), rather than from the letter table, so that a
+// wrong word, button or page in the table shows up.
+QString pageOf(char letter) { return toQString(letterButton(letter).window); }
+
+// The letters whose buttons a page holds, in letter order.
+QByteArray lettersOn(const QString& page)
 {
-    return letter <= 'F' ? "frmAF" : letter <= 'L' ? "frmGL" : letter <= 'R' ? "frmMR" : letter <= 'X' ? "frmSX" : "frmYZ";
+    QByteArray letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (pageOf(letter) == page)
+            letters += letter;
+    return letters;
 }
 
-QString buttonOf(char letter)
-{
-    if (pageOf(letter) == "frmMR")
-        return "Command" + QString::number(letter - 'M' + 1);
-    return QString("cmd") + letter;
-}
+QString word(char letter) { return toQString(expectedWord(letter)); }
 
 void select(HeadlessRun& run, char letter)
 {
-    deliver(run, {QString("click %1 %2").arg(pageOf(letter), buttonOf(letter))});
+    const LetterButton button = letterButton(letter);
+    deliver(run, {QString("click %1 %2").arg(toQString(button.window), toQString(button.control))});
 }
 
 // The page's pictures, in letter order, that pass the filter.
@@ -70,39 +74,36 @@ void PageLogicTest::selectingLettersShowsPicturesAndWord_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("word");
 
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        QTest::addRow("%c alone shows img%c and its word", letter, letter)
-            << pageOf(letter) << QByteArray(1, letter) << QString{} << QStringList{QString("img") + letter}
-            << toQString(expectedWord(letter));
+    // G and M alone keep the picture shown before them; every other letter hides it.
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const QByteArray page = lettersOn(pageOf(letter));
+        const char before = page.front() == letter ? page.back() : page.front();
+        QStringList shown{QString("img") + letter};
+        if (letter == 'G' || letter == 'M')
+            shown << QString("img") + before;
+        shown.sort();
+        QTest::addRow("%c after %c shows %s and its word", letter, before, qPrintable(shown.join(" and ")))
+            << pageOf(letter) << QByteArray(1, before) + letter << QString{} << shown << toQString(expectedWord(letter));
+    }
 
-    QTest::newRow("A-F: B after A hides imgA") << "frmAF" << QByteArray("AB") << QString{} << QStringList{"imgB"}
-                                               << "Bateau";
     QTest::newRow("A-F: A repeated changes nothing") << "frmAF" << QByteArray("AA") << QString{} << QStringList{"imgA"}
-                                                     << "Autobus";
+                                                     << word('A');
     QTest::newRow("G-L: G after H keeps imgH") << "frmGL" << QByteArray("HG") << QString{}
-                                               << QStringList{"imgG", "imgH"} << "Gâteau";
+                                               << QStringList{"imgG", "imgH"} << word('G');
     QTest::newRow("G-L: J after H and G leaves only imgJ")
-        << "frmGL" << QByteArray("HGJ") << QString{} << QStringList{"imgJ"} << "Jujube";
-    QTest::newRow("G-L: H after G hides imgG") << "frmGL" << QByteArray("GH") << QString{} << QStringList{"imgH"}
-                                               << "Hippopotame";
+        << "frmGL" << QByteArray("HGJ") << QString{} << QStringList{"imgJ"} << word('J');
     QTest::newRow("M-R: M after P keeps imgP") << "frmMR" << QByteArray("PM") << QString{}
-                                               << QStringList{"imgM", "imgP"} << "Moutons";
+                                               << QStringList{"imgM", "imgP"} << word('M');
     QTest::newRow("M-R: M again changes nothing") << "frmMR" << QByteArray("PMM") << QString{}
-                                                  << QStringList{"imgM", "imgP"} << "Moutons";
+                                                  << QStringList{"imgM", "imgP"} << word('M');
     QTest::newRow("M-R: N after P and M leaves only imgN")
-        << "frmMR" << QByteArray("PMN") << QString{} << QStringList{"imgN"} << "Nuit";
-    QTest::newRow("S-X: S after X hides imgX") << "frmSX" << QByteArray("XS") << QString{} << QStringList{"imgS"}
-                                               << "Souris";
-    QTest::newRow("Y-Z: Z after Y leaves only imgZ") << "frmYZ" << QByteArray("YZ") << QString{}
-                                                     << QStringList{"imgZ"} << "Zèbre";
-    QTest::newRow("Y-Z: Y after Z leaves only imgY") << "frmYZ" << QByteArray("ZY") << QString{}
-                                                     << QStringList{"imgY"} << "Yoyo";
+        << "frmMR" << QByteArray("PMN") << QString{} << QStringList{"imgN"} << word('N');
     QTest::newRow("G-L: typed text is replaced whole by K") << "frmGL" << QByteArray("K") << "abc Kiwi"
-                                                            << QStringList{"imgK"} << "Kiwi";
+                                                            << QStringList{"imgK"} << word('K');
     QTest::newRow("G-L: typed text is replaced whole by K repeated")
-        << "frmGL" << QByteArray("KK") << "KiwiKiwi" << QStringList{"imgK"} << "Kiwi";
+        << "frmGL" << QByteArray("KK") << "KiwiKiwi" << QStringList{"imgK"} << word('K');
     QTest::newRow("A-F: typed text is replaced whole by E") << "frmAF" << QByteArray("AE") << "Éléph"
-                                                            << QStringList{"imgE"} << "Éléphant";
+                                                            << QStringList{"imgE"} << word('E');
 }
 
 void PageLogicTest::selectingLettersShowsPicturesAndWord()
@@ -143,8 +144,8 @@ void PageLogicTest::eachPageKeepsItsOwnSelection()
     QCOMPARE(visible(run), QStringList{"frmBye"});
 
     const QStringList kept{
-        "frmAF imgC Chapeau", "frmGL imgG imgH Gâteau", "frmMR imgM imgP Moutons", "frmSX imgX Xylophone",
-        "frmYZ imgZ Zèbre"};
+        "frmAF imgC " + word('C'), "frmGL imgG imgH " + word('G'), "frmMR imgM imgP " + word('M'),
+        "frmSX imgX " + word('X'), "frmYZ imgZ " + word('Z')};
     QStringList found;
     for (const QString& page : allWindows.mid(1, 5)) {
         const WindowId id = windowNamed(page.toStdString());
@@ -158,11 +159,12 @@ void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("pictures");
 
-    QTest::newRow("A-F") << "frmAF" << QStringList{"imgA", "imgB", "imgC", "imgD", "imgE", "imgF"};
-    QTest::newRow("G-L") << "frmGL" << QStringList{"imgG", "imgH", "imgI", "imgJ", "imgK", "imgL"};
-    QTest::newRow("M-R") << "frmMR" << QStringList{"imgM", "imgN", "imgO", "imgP", "imgQ", "imgR"};
-    QTest::newRow("S-X") << "frmSX" << QStringList{"imgS", "imgT", "imgU", "imgV", "imgW", "imgX"};
-    QTest::newRow("Y-Z") << "frmYZ" << QStringList{"imgY", "imgZ"};
+    for (const QString& page : allWindows.mid(1, 5)) {
+        QStringList pictures;
+        for (char letter : lettersOn(page))
+            pictures << QString("img") + letter;
+        QTest::newRow(qPrintable(page)) << page << pictures;
+    }
 }
 
 void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord()
