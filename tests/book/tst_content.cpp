@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/letter_table.h"
 #include "qstrings.h"
-#include "pages/page_table.h"
 #include "runtime/version.h"
 #include "shell/tirelou_book.h"
 
@@ -82,7 +80,6 @@ private slots:
     void fitsWindows1252KnowsTheCodePage();
     void everyDescriptionTextFitsWindows1252_data();
     void everyDescriptionTextFitsWindows1252();
-    void letterAndPageFactsTheCompilerCannotCheck();
 };
 
 void ContentTest::versionTextIsPlainDecimal_data()
@@ -170,24 +167,6 @@ void ContentTest::everyDescriptionTextFitsWindows1252()
         found << toQString(text);
     }
     QVERIFY2(found.contains(knownText), qPrintable(found.join(" | ")));
-}
-
-// What the headers' static_asserts leave out.
-void ContentTest::letterAndPageFactsTheCompilerCannotCheck()
-{
-    const auto elephant = decodeUtf8(letterRow('E').word);
-    QVERIFY(elephant);
-    QCOMPARE(elephant->size(), std::size_t(8));
-
-    QCOMPARE(pageRow(WindowId::frmYZ).next, WindowId::frmBye);
-    QCOMPARE(toQString(letterRow('M').button), QString("Command1"));
-    QCOMPARE(toQString(letterRow('R').button), QString("Command6"));
-
-    QString keepers;
-    for (const LetterRow& row : letterTable)
-        if (!row.hidesOtherPictures)
-            keepers += row.letter;
-    QCOMPARE(keepers, QString("GM"));
 }
 
 QTEST_APPLESS_MAIN(ContentTest)

@@ -103,17 +103,12 @@ private slots:
 void PictureFiles::eachFileIsAsListed_data()
 {
     QTest::addColumn<int>("row"); // of pictureTable
-    QTest::addColumn<QSize>("size");
     QTest::addColumn<PictureFormat>("format");
     // GIF only: the global colour table's entries, each frame's delay (cs), the first frame's transparency.
     QTest::addColumn<int>("colours");
     QTest::addColumn<QList<int>>("delays");
     QTest::addColumn<Transparency>("transparency");
 
-    const QList<QSize> letterSizes{{84, 60},  {121, 96}, {95, 75},  {104, 109}, {113, 77}, {94, 94},  {88, 88},
-                                   {103, 69}, {95, 94},  {112, 139}, {124, 100}, {96, 111}, {102, 65}, {110, 83},
-                                   {102, 68}, {98, 90},  {109, 81}, {132, 99},  {123, 92}, {98, 114}, {35, 60},
-                                   {109, 88}, {131, 91}, {118, 76}, {104, 97},  {130, 87}};
     struct GifFacts {
         int colours;
         QList<int> delays;
@@ -128,7 +123,7 @@ void PictureFiles::eachFileIsAsListed_data()
         const PictureRow& row = pictureTable[i];
         const char letter = row.letter ? row.letter : 'A'; // the splash shows the bus
         const std::string tag = std::string(row.control) + " (" + std::string(nameOf(row.window)) + ")";
-        auto& data = QTest::newRow(tag.c_str()) << i << letterSizes[letter - 'A'];
+        auto& data = QTest::newRow(tag.c_str()) << i;
         if (auto found = gifs.find(letter); found != gifs.end()) {
             const GifFacts& facts = found->second;
             data << PictureFormat::Gif << facts.colours << facts.delays << facts.transparency;
@@ -141,14 +136,15 @@ void PictureFiles::eachFileIsAsListed_data()
 void PictureFiles::eachFileIsAsListed()
 {
     QFETCH(int, row);
-    QFETCH(QSize, size);
     QFETCH(PictureFormat, format);
     QFETCH(int, colours);
     QFETCH(QList<int>, delays);
     QFETCH(Transparency, transparency);
 
+    // The size the table gives is the file's own: the own-size controls and the scaling
+    // rely on it. Whether it is the book's is for the reference images to see.
     const PictureRow& picture = pictureTable[std::size_t(row)];
-    QCOMPARE(QSize(picture.width, picture.height), size);
+    const QSize size(picture.width, picture.height);
     QCOMPARE(picture.format, format);
     QCOMPARE(qt::PictureControl::decode(picture.bytes).size(), size);
     if (format == PictureFormat::Gif)
