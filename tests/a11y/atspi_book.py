@@ -2,8 +2,9 @@
 """The whole book through AT-SPI alone, as a screen reader sees and drives it.
 
 Run inside a desktop session with its own session bus (see atspi_book.sh):
-atspi_book.py path/to/tirelou. Reads the tree of each window (roles, French names,
-descriptions, reading order), presses every button through its Press action only,
+atspi_book.py path/to/tirelou. Takes the walk of tests/support/walk.txt, pressing
+each button through its Press action only; reads the tree of each window it reaches
+(roles, French names, descriptions, reading order) against windows.txt and words.txt,
 checks that the hidden windows offer nothing and that a pressed letter raises the
 event that makes a screen reader say its word, and ends with "Quitter". Before and
 after each page change it reads every property of every object over raw D-Bus
@@ -11,49 +12,48 @@ after each page change it reads every property of every object over raw D-Bus
 """
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-import bus_sweep
-from failure import Failure, check, run
+# The book's facts as the tests describe them, shared with the other languages' tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import bus_sweep  # noqa: E402
+from book_facts import APPLICATION, WALK, WORDS, control_facts, fact, picture  # noqa: E402
+from failure import Failure, check, run  # noqa: E402
 
 WAIT = 20  # seconds: the longest any step may take before it counts as failed
 
-# Each window as assistive technology reads it: the top level's role and name, and
-# the controls of its client area (the splash: of its panel) in reading order.
-WINDOWS = {
-    "frmSplash": ("dialog", "Tirelou", [
-        ("label", "École Secondaire Belrocque"), ("label", "L'alphabet pour enfants"), ("label", "Tirelou"),
-        ("image", "Autobus"), ("label", "De A à Z"), ("label", "Version 1.0.0"),
-        ("push button", "Visionner l'alphabet"), ("text", "Auteur")]),
-    "frmAF": ("frame", "A-F", [
-        ("text", "Mot"), ("image", "Bateau"), ("image", "Dauphin"), ("image", "Éléphant"), ("image", "Autobus"),
-        ("image", "Chapeau"), ("image", "Fruits"), ("push button", "Lettre A"), ("push button", "Lettre B"),
-        ("push button", "Lettre C"), ("push button", "Lettre D"), ("push button", "Lettre E"),
-        ("push button", "Lettre F"), ("push button", "Prochaine page")]),
-    "frmGL": ("frame", "G-L", [
-        ("text", "Mot"), ("image", "Gâteau"), ("image", "Jujube"), ("image", "Kiwi"), ("image", "Insecte"),
-        ("image", "Lapin"), ("image", "Hippopotame"), ("push button", "Lettre G"), ("push button", "Lettre H"),
-        ("push button", "Lettre I"), ("push button", "Lettre J"), ("push button", "Lettre K"),
-        ("push button", "Lettre L"), ("push button", "Prochaine Page")]),
-    "frmMR": ("frame", "M-R", [
-        ("text", "Mot"), ("image", "Rideaux"), ("image", "Moutons"), ("image", "Nuit"), ("image", "Oiseau"),
-        ("image", "Quilles"), ("image", "Poisson"), ("push button", "Lettre M"), ("push button", "Lettre N"),
-        ("push button", "Lettre O"), ("push button", "Lettre P"), ("push button", "Lettre Q"),
-        ("push button", "Lettre R"), ("push button", "Prochaine Page")]),
-    "frmSX": ("frame", "S-X", [
-        ("text", "Mot"), ("image", "Tambour"), ("image", "Wagon"), ("image", "Souris"), ("image", "Voyage"),
-        ("image", "Un"), ("image", "Xylophone"), ("push button", "Lettre S"), ("push button", "Lettre T"),
-        ("push button", "Lettre U"), ("push button", "Lettre V"), ("push button", "Lettre W"),
-        ("push button", "Lettre X"), ("push button", "Prochaine page")]),
-    "frmYZ": ("frame", "Y-Z", [
-        ("text", "Mot"), ("image", "Zèbre"), ("image", "Yoyo"), ("push button", "Lettre Y"),
-        ("push button", "Lettre Z"), ("push button", "Prochaine Page")]),
-    "frmBye": ("frame", "Au Revoir!", [("text", "Message de fin"), ("push button", "Quitter")]),
-}
-BUS = "Un autobus scolaire jaune aux fenêtres bleues, avec ses feux rouges et son panneau d'arrêt"
+# What assistive technology takes a control for, by the kind its name begins with.
+ROLES = {"lbl": "label", "img": "image", "Image": "image", "cmd": "push button", "Command": "push button",
+         "txt": "text", "Text": "text", "frm": "panel"}
+
+
+def role_of(control):
+    return next(role for kind, role in ROLES.items() if control.startswith(kind))
+
+
+def name_of(window):
+    """The top level's name: its caption, or the application's for the window without one."""
+    return fact("caption", window) or APPLICATION
+
+
+def picture_letter(control):
+    """The letter whose picture a picture control shows: the splash's Image1 is A's bus."""
+    return "A" if control == "Image1" else control[len("img"):]
+
+
+def expected_name(window, control):
+    """The control's name where the book says it, else None: it reads as the caption it
+    shows, which only its window's picture holds."""
+    named = control_facts("name", window)
+    if control in named:
+        return named[control]
+    if role_of(control) == "image":
+        return WORDS[picture_letter(control)]
+    return None
 
 
 def wait_for(what, probe, seconds=WAIT):
@@ -87,7 +87,7 @@ class Book:
         # Nothing tells Qt that assistive technology runs: the book joins the bus by itself.
         env = {name: value for name, value in os.environ.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.app = wait_for("the application Tirelou on the accessibility bus", self._application)
+        self.app = wait_for(f"the application {APPLICATION} on the accessibility bus", self._application)
         bus = bus_sweep.accessibility_bus()
         self.sweeper = bus_sweep.Sweep(bus, bus_sweep.name_of_process(bus, self.process.pid),
                                        lambda: self.process.poll() is None)
@@ -107,7 +107,7 @@ class Book:
         if self.process.poll() is not None:
             raise Failure(f"the program ended with status {self.process.returncode}: {self.process.stderr.read()}")
         desktop = pyatspi.Registry.getDesktop(0)
-        return next((app for app in children(desktop) if app and app.name == "Tirelou"), None)
+        return next((app for app in children(desktop) if app and app.name == APPLICATION), None)
 
     def windows(self):
         self.app.clearCache()
@@ -120,20 +120,24 @@ class Book:
         return next(w for w in self.windows() if w.name == name)
 
     def controls(self, window):
-        """The controls of the window's client area, or of the panel that fills it."""
-        inside = children(children(window)[0])
-        if len(inside) == 1 and inside[0].getRoleName() == "panel":
-            return children(inside[0])
-        return inside
+        """The window's controls, as its reading line in windows.txt names them: those of
+        its client area in reading order, each panel followed by its own."""
+        found = []
+
+        def add(parent):
+            for child in children(parent):
+                found.append(child)
+                if child.getRoleName() == "panel":
+                    add(child)
+
+        add(children(self.window(name_of(window)))[0])
+        names = fact("reading", window).split()
+        check(len(found) == len(names), f"{name_of(window)} holds {[(c.getRoleName(), c.name) for c in found]},"
+              f" where windows.txt reads {names}")
+        return dict(zip(names, found))
 
     def wait_showing(self, name):
         wait_for(f"{name} alone on the screen (showing: {self.showing()})", lambda: self.showing() == [name])
-
-
-def control(controls, role, name):
-    found = [c for c in controls if c.getRoleName() == role and c.name == name]
-    check(len(found) == 1, f"expected one {role} named {name!r}, found {len(found)}")
-    return found[0]
 
 
 def text_of(accessible):
@@ -152,22 +156,27 @@ def press(accessible):
     accessible.queryAction().doAction(names.index("Press"))
 
 
-def read_window(book, key):
-    role, name, expected = WINDOWS[key]
-    window = book.window(name)
-    check(window.getRoleName() == role, f"{name}: role {window.getRoleName()}, expected {role}")
-    parts = [(c.getRoleName(), c.name) for c in children(window)]
+def read_window(book, window):
+    """Checks the window's role and name and its controls' roles, names and pictures'
+    descriptions, in reading order; answers its controls by name."""
+    role, name = fact("kind", window), name_of(window)
+    top = book.window(name)
+    check(top.getRoleName() == role, f"{name}: role {top.getRoleName()}, expected {role}")
+    parts = [(c.getRoleName(), c.name) for c in children(top)]
     check(parts == [("filler", ""), ("notification", "")], f"{name} holds {parts}")
-    if key == "frmSplash":
-        panel = children(children(window)[0])
-        check([(c.getRoleName(), c.name) for c in panel] == [("panel", "Accueil")],
-              f"the splash's client area holds {panel}")
     controls = book.controls(window)
-    seen = [(c.getRoleName(), c.name) for c in controls]
-    check(seen == expected, f"{name} reads, in order:\n  {seen}\nexpected\n  {expected}")
-    for c in controls:
-        if c.getRoleName() == "image":
-            check(c.description, f"{name}: the picture {c.name} has no description")
+    seen = [(c.getRoleName(), c.name) for c in controls.values()]
+    # None: the caption the control shows.
+    expected = [(role_of(control), expected_name(window, control)) for control in controls]
+    check(all(role == want_role and want_name in (None, name)
+              for (role, name), (want_role, want_name) in zip(seen, expected)),
+          f"{name} reads, in order:\n  {seen}\nexpected\n  {expected}")
+    for control, accessible in controls.items():
+        check(accessible.name.strip() and "\n" not in accessible.name, f"{name}: {control} reads {accessible.name!r}")
+        if role_of(control) == "image":
+            shows = picture(picture_letter(control))
+            check(accessible.description == shows, f"{name}: the picture {control} is described as"
+                  f" {accessible.description!r}, not {shows!r}")
     print(f"ok: {name} reads as a {role} with its controls in reading order")
     return controls
 
@@ -191,16 +200,16 @@ CHANGES = {
 
 
 def hidden_windows_offer_nothing(book, hidden, button, box):
-    window = book.window(hidden)
+    window = book.window(name_of(hidden))
     check(not {"showing", "visible", "sensitive", "enabled"} & states(window),
           f"hidden {hidden} still reads as {states(window)}")
-    target = control(book.controls(window), "push button", button)
+    target = book.controls(hidden)[button]
     check(not {"showing", "sensitive", "enabled"} & states(target), f"hidden {button} reads as {states(target)}")
     check("Press" not in actions(target), f"hidden {button} still offers Press")
     for i, _ in enumerate(actions(target)):
         check(not target.queryAction().doAction(i), f"hidden {button}'s action {actions(target)[i]} was done")
     check(not target.queryComponent().grabFocus(), f"hidden {button} took the focus")
-    text_box = control(book.controls(window), "text", box)
+    text_box = book.controls(hidden)[box]
     before = (text_of(text_box), text_box.queryText().caretOffset, text_box.queryText().getNSelections())
     for change, ask in CHANGES.items():
         check(not ask(text_box), f"hidden {hidden}'s {box} accepted {change}")
@@ -224,63 +233,78 @@ def text_is_one_french_run(box):
 def main(program):
     book = Book(program)
     try:
-        book.wait_showing("Tirelou")
+        book.wait_showing(name_of("frmSplash"))
         splash = read_window(book, "frmSplash")
-        image = control(splash, "image", "Autobus")
-        check(image.description == BUS, f"the splash's picture is described as {image.description!r}")
-        check(text_of(control(splash, "text", "Auteur")) == "Par Morvaine", "Auteur does not read Par Morvaine")
-        text_is_one_french_run(control(splash, "text", "Auteur"))
+        check(text_of(splash["Text1"]) == "Par Morvaine", "Auteur does not read Par Morvaine")
+        text_is_one_french_run(splash["Text1"])
         locale = book.sweeper.call(bus_sweep.ROOT, "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (5,)))
         check(locale == ("fr",), f"the application's locale reads {locale}")
         print("ok: the application's locale and the author's text are French, the text one run")
-        wait_for("the splash's activation and its button's focus", lambda: {
-            ("window:activate", "dialog", "Tirelou", 0), ("focus:", "push button", "Visionner l'alphabet", 0),
+        focused = splash[fact("tab", "frmSplash").split()[0]]
+        wait_for("the splash's activation and its first control's focus", lambda: {
+            ("window:activate", fact("kind", "frmSplash"), name_of("frmSplash"), 0),
+            ("focus:", focused.getRoleName(), focused.name, 0),
         } <= set(book.events))
-        print("ok: the splash is activated by its name Tirelou, its button focused")
+        print(f"ok: the splash is activated by its name {name_of('frmSplash')}, {focused.name!r} focused")
         book.sweep("on the splash")
-
-        press(control(splash, "push button", "Visionner l'alphabet"))
-        book.wait_showing("A-F")
-        book.sweep("on A-F")
-        page = read_window(book, "frmAF")
-        mot = control(page, "text", "Mot")
-        focus_events = len([e for e in book.events if e[0] == "focus:"])
-        press(control(page, "push button", "Lettre A"))
-        wait_for("the word Autobus in A-F's word field", lambda: text_of(mot) == "Autobus")
-        text_is_one_french_run(mot)
-        wait_for("a notification showing Autobus", lambda: len(notifications_of(book, "Autobus")) == 1)
-        press(control(page, "push button", "Lettre A"))
-        wait_for("Autobus notified again for A pressed again", lambda: len(notifications_of(book, "Autobus")) == 2)
-        check(len([e for e in book.events if e[0] == "focus:"]) == focus_events, "pressing A moved the focus")
-        print("ok: pressing A writes Autobus and shows it in a notification, the focus stays")
-
-        press(control(page, "push button", "Prochaine page"))
-        book.wait_showing("G-L")
-        book.sweep("on G-L, the splash and A-F hidden")
-        hidden_windows_offer_nothing(book, "Tirelou", "Visionner l'alphabet", "Auteur")
-        hidden_windows_offer_nothing(book, "A-F", "Lettre B", "Mot")
-        check(book.showing() == ["G-L"], f"after actions on hidden windows, showing: {book.showing()}")
-        check(text_of(mot) == "Autobus", f"hidden A-F's word changed to {text_of(mot)!r}")
-        print("ok: the hidden splash and A-F are neither showing nor pressable, refuse every change to their"
-              " text boxes, and keep their state")
-
-        for key, title, button in [("frmGL", "M-R", "Prochaine Page"), ("frmMR", "S-X", "Prochaine Page"),
-                                   ("frmSX", "Y-Z", "Prochaine page"), ("frmYZ", "Au Revoir!", "Prochaine Page")]:
-            press(control(read_window(book, key), "push button", button))
-            book.wait_showing(title)
-            book.sweep(f"on {title}")
-        farewell = read_window(book, "frmBye")
-        check(text_of(control(farewell, "text", "Message de fin")) == "La Fin!", "the farewell does not read La Fin!")
-        text_is_one_french_run(control(farewell, "text", "Message de fin"))
-        press(control(farewell, "push button", "Quitter"))
-        status = wait_for("the program to end after Quitter", lambda: book.process.poll() is not None and [
-            book.process.returncode])[0]
-        check(status == 0, f"Quitter ended the program with status {status}: {book.process.stderr.read().decode()}")
-        print("ok: Quitter, pressed through its action, ends the program with status 0")
+        walk(book, splash)
     finally:
         if book.process.poll() is None:
             book.process.kill()
             book.process.wait()
+
+
+def walk(book, controls):
+    """The walk of walk.txt through each button's Press action: a letter writes its word
+    and announces it, the focus staying put; a next-page button shows the next window; the
+    last ends the program."""
+    words = {}  # the word each page shows
+    for step in WALK:
+        button = controls[step.control]
+        said = button.name
+        focus_events = len([e for e in book.events if e[0] == "focus:"])
+        # A letter's word, the letter its name says.
+        word = WORDS[said[-1]] if step.leads is None else None
+        notified = len(notifications_of(book, word)) + 1
+        press(button)
+        if word:
+            mot = controls["txtMot"]
+            wait_for(f"the word {word} in {step.window}'s word field", lambda: text_of(mot) == word)
+            wait_for(f"a notification showing {word}", lambda: len(notifications_of(book, word)) >= notified)
+            check(len([e for e in book.events if e[0] == "focus:"]) == focus_events, f"pressing {word} moved the focus")
+            if not words:
+                text_is_one_french_run(mot)
+                press(button)
+                wait_for(f"{word} notified again, pressed again", lambda: len(notifications_of(book, word)) > notified)
+            print(f"ok: pressing {said} writes {word} and shows it in a notification, the focus stays")
+            words[step.window] = word
+        elif step.leads == "end":
+            status = wait_for(f"the program to end after {said}", lambda: book.process.poll() is not None and [
+                book.process.returncode])[0]
+            check(status == 0, f"{said} ended the program with status {status}:"
+                  f" {book.process.stderr.read().decode()}")
+            print(f"ok: {said}, pressed through its action, ends the program with status 0")
+        else:
+            book.wait_showing(name_of(step.leads))
+            book.sweep(f"on {name_of(step.leads)}")
+            if step.leads == "frmGL":
+                hidden_stay_as_they_were(book, words["frmAF"])
+            controls = read_window(book, step.leads)
+            if step.leads == "frmBye":
+                check(text_of(controls["Text1"]) == "La Fin!", "the farewell does not read La Fin!")
+                text_is_one_french_run(controls["Text1"])
+
+
+def hidden_stay_as_they_were(book, word):
+    """With G-L up, the hidden splash and A-F are neither showing nor pressable, refuse
+    every change to their text boxes, and A-F keeps its word."""
+    hidden_windows_offer_nothing(book, "frmSplash", "cmdEntrer", "Text1")
+    hidden_windows_offer_nothing(book, "frmAF", "cmdB", "txtMot")
+    check(book.showing() == [name_of("frmGL")], f"after actions on hidden windows, showing: {book.showing()}")
+    kept = text_of(book.controls("frmAF")["txtMot"])
+    check(kept == word, f"hidden A-F's word changed to {kept!r}")
+    print("ok: the hidden splash and A-F are neither showing nor pressable, refuse every change to their"
+          " text boxes, and keep their state")
 
 
 if __name__ == "__main__":

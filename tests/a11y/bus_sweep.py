@@ -5,6 +5,7 @@ inspection tools read them: the interfaces and properties each object declares
 """
 from gi.repository import Gio, GLib
 
+from book_facts import APPLICATION
 from failure import check
 
 ROOT = "/org/a11y/atspi/accessible/root"
@@ -90,7 +91,7 @@ class Sweep:
             answer = self.call(objects[-1], interface, member, arguments)
             check(isinstance(answer, GLib.Error), f"{interface}.{member}{arguments} answered {answer}")
         name = self.call(ROOT, PROPERTIES, "Get", GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")))
-        check(name == ("Tirelou",), f"after the sweep the application's name reads {name}")
+        check(name == (APPLICATION,), f"after the sweep the application's name reads {name}")
         return len(objects), reads
 
 

@@ -24,7 +24,10 @@ import time
 
 from gi.repository import Gio, GLib
 
-from failure import Failure, run
+# The book's facts as the tests describe them, shared with the other languages' tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from book_facts import APPLICATION, WORDS, control_facts, fact  # noqa: E402
+from failure import Failure, run  # noqa: E402
 
 WAIT = 30  # seconds: the longest Orca may take to say one step
 
@@ -170,22 +173,28 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+# What Orca says of a control is its name: where the book names it, or the text it shows.
+ENTRER, AUTHOR = "Visionner l'alphabet", "Par Morvaine"
+AUTEUR = control_facts("name", "frmSplash")["Text1"]
+PAGE, PAGE_NAMES = fact("caption", "frmAF"), control_facts("name", "frmAF")
+MOT, LETTRE_A = PAGE_NAMES["txtMot"], PAGE_NAMES["cmdA"]
+
 STEPS = [
     # what the user does, what Orca must say about it, in order
-    ("the book opens", None, ["Tirelou", "L'alphabet pour enfants", "Visionner l'alphabet"]),
-    ("Tab to \"Auteur\"", "Tab", ["Auteur", "Par Morvaine selected"]),
-    ("Tab to \"Visionner l'alphabet\"", "Tab", ["Visionner l'alphabet"]),
-    ("Enter", "Return", ["A-F", "Mot"]),
-    ("Tab to \"Lettre A\"", "Tab", ["Lettre A"]),
-    ("Space", "space", ["Autobus"]),
-    ("Shift+Tab back to \"Mot\"", "shift+Tab", ["Mot", "Autobus selected"]),
+    ("the book opens", None, [APPLICATION, "L'alphabet pour enfants", ENTRER]),
+    (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} selected"]),
+    (f"Tab to \"{ENTRER}\"", "Tab", [ENTRER]),
+    ("Enter", "Return", [PAGE, MOT]),
+    (f"Tab to \"{LETTRE_A}\"", "Tab", [LETTRE_A]),
+    ("Space", "space", [WORDS["A"]]),
+    (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} selected"]),
 ]
 
 
 # With --book-first: the book runs before the screen reader starts, as when a user
 # turns Orca on, or restarts it, with the book open.
 BOOK_FIRST = [
-    ("Tab to \"Auteur\", Orca started after the book", "Tab", ["Auteur", "Par Morvaine selected"]),
+    (f"Tab to \"{AUTEUR}\", Orca started after the book", "Tab", [AUTEUR, f"{AUTHOR} selected"]),
 ]
 
 

@@ -13,7 +13,7 @@ start_session
 # come is a skip, as another Orca is.
 lock=${TMPDIR:-/tmp}/tirelou-orca-$(id -u).lock
 status=0
-flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$program" "${@:2}" || status=$?
+flock -o -w 120 -E 75 "$lock" dbus-run-session -- /usr/bin/python3 -B "$here/orca_speech.py" "$program" "${@:2}" || status=$?
 if [ "$status" -eq 75 ]; then
   echo "SKIP: other runs of this test held $lock for 120 s"
   exit 77
