@@ -15,7 +15,14 @@ inline const QStringList walkEvents = walkTo(WindowId::frmBye);
 // What the splash's Load writes into lblVersion for this build.
 inline const QString versionCaption = QStringLiteral("Version " TIRELOU_VERSION);
 
-inline const QStringList allWindows{"frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"};
+// The seven windows in window order, which is the order the walk opens them in, the splash first.
+inline const QStringList allWindows = [] {
+    QStringList windows{toQString(nameOf(WindowId::frmSplash))};
+    for (const WalkStep& step : walkSteps)
+        if (step.opens)
+            windows << toQString(nameOf(*step.opens));
+    return windows;
+}();
 
 inline void deliver(HeadlessRun& run, const QStringList& events)
 {
