@@ -2,6 +2,8 @@
 #include "book_driver.h"
 
 #include "pages/page_table.h"
+#include "user_actions.h"
+#include "walk.h"
 
 #include <cstdio>
 #include <string>
@@ -48,12 +50,16 @@ bool BookDriver::walkTo(WindowId target)
 {
     if (target == WindowId::frmSplash)
         return true;
-    if (!click(WindowId::frmSplash, "cmdEntrer", WindowId::frmAF))
-        return false;
-    for (WindowId page = WindowId::frmAF; page != target; page = pageRow(page).next)
-        if (!nextPage(page))
+    for (const testing::WalkStep& step : testing::walkSteps) {
+        if (!step.opens)
+            continue;
+        const testing::UserAction action = testing::userAction(step.action);
+        if (!click(*action.window, action.argument, *step.opens))
             return false;
-    return true;
+        if (step.opens == target)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tirelou::benchmarks

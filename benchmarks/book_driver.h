@@ -19,7 +19,7 @@ public:
     bool started() const { return started_; }
     // Clicks the window's control, then answers events until the window `painted` has been painted.
     bool click(WindowId window, std::string_view control, WindowId painted);
-    // From the splash to the window, by the splash's button and the next-page buttons.
+    // From the splash to the window by the tests' walk (tests/support/walk.txt), its letters left out.
     bool walkTo(WindowId window);
     // The next-page button of the page: hides it and brings up the window after it.
     bool nextPage(WindowId page);
