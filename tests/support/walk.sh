@@ -7,15 +7,15 @@
 # click opens, "end" where the run ends, "-" where the window on the screen stays.
 # window_facts["<fact> <window>"]: the value of that line of windows.txt.
 read_walk() {
-  local here step window leads named fact value
+  local here steps step window leads named fact value
   here=$(dirname "${BASH_SOURCE[0]}")
   # Scripts only click.
-  mapfile -t walk_steps < <(awk -F'|' '
+  steps=$(awk -F'|' '
     /^[a-z]/ {
       if (split($1, action, " ") != 3 || action[1] != "click") { print "not a click: " $0 > "/dev/stderr"; exit 1 }
       print action[2], action[3], ($2 == "" ? "-" : $2)
-    }' "$here/walk.txt")
-  [ ${#walk_steps[@]} -gt 0 ] || { echo "no walk in $here/walk.txt" >&2; exit 1; }
+    }' "$here/walk.txt") && [ -n "$steps" ] || { echo "no walk of clicks in $here/walk.txt" >&2; exit 1; }
+  mapfile -t walk_steps <<<"$steps"
   declare -gA window_facts=()
   while read -r fact window value; do
     window_facts["$fact $window"]=$value
