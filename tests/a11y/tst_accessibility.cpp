@@ -25,9 +25,10 @@ namespace {
 QAccessible::Role roleByName(std::string_view control)
 {
     const std::pair<std::string_view, QAccessible::Role> prefixes[] = {
-        {"cmd", QAccessible::Button},     {"Command", QAccessible::Button}, {"txt", QAccessible::EditableText},
-        {"Text", QAccessible::EditableText}, {"lbl", QAccessible::StaticText}, {"img", QAccessible::Graphic},
-        {"Image", QAccessible::Graphic},  {"frm", QAccessible::Grouping}};
+        {"cmd", QAccessible::Button},         {"Command", QAccessible::Button},
+        {"txt", QAccessible::EditableText},   {"Text", QAccessible::EditableText},
+        {"lbl", QAccessible::StaticText},     {"img", QAccessible::Graphic},
+        {"Image", QAccessible::Graphic},      {"frm", QAccessible::Grouping}};
     for (const auto& [prefix, role] : prefixes)
         if (control.starts_with(prefix))
             return role;
@@ -42,23 +43,10 @@ void addControl(WindowId window, std::string_view control, const QString& name, 
 
 QString described(char letter) { return toQString(pictureDescription(letter)); }
 
-// Controls that read as they show their caption, built and not loaded.
-const std::vector<std::pair<WindowId, std::vector<std::pair<std::string_view, const char*>>>> readAsShown{
-    {WindowId::frmSplash,
-     {{"lblLicenseTo", "École Secondaire Belrocque"},
-      {"lblVersion", "Pour enfants de 0 à 4 ans"},
-      {"lblPlatform", "De A à Z"},
-      {"lblCompanyProduct", "L'alphabet pour enfants"},
-      {"lblProductName", "illustré!"},
-      // Wrapped on two lines for its width, read on one.
-      {"cmdEntrer", "Visionner l'alphabet"}}},
-    {WindowId::frmAF, {{"cmdProchaine", "Prochaine page"}}},
-    {WindowId::frmGL, {{"cmdProchaine", "Prochaine Page"}}},
-    {WindowId::frmMR, {{"Command7", "Prochaine Page"}}},
-    {WindowId::frmSX, {{"Command7", "Prochaine page"}}},
-    {WindowId::frmYZ, {{"Command3", "Prochaine Page"}}},
-    {WindowId::frmBye, {{"cmdQuitter", "Quitter"}}},
-};
+// The splash's labels that the program writes as it loads, built and not loaded: they
+// read as they show their described captions.
+const std::pair<std::string_view, const char*> writtenOnLoad[] = {{"lblVersion", "Pour enfants de 0 à 4 ans"},
+                                                                  {"lblProductName", "illustré!"}};
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
@@ -116,10 +104,8 @@ void tst_accessibility::controlReads_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    for (const auto& [window, controls] : readAsShown)
-        for (const auto& [control, caption] : controls)
-            addControl(window, control, QString::fromUtf8(caption));
-    // Those named otherwise.
+    for (const auto& [control, caption] : writtenOnLoad)
+        addControl(WindowId::frmSplash, control, QString::fromUtf8(caption));
     for (std::size_t i = 0; i < windowCount; ++i)
         for (const ControlFact& named : controlFacts("name", nameOf(static_cast<WindowId>(i))))
             addControl(static_cast<WindowId>(i), named.control, toQString(named.value));

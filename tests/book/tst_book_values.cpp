@@ -3,7 +3,8 @@
 // descriptions reaches its widget: the descriptions are the subject here, what the
 // widgets hold is checked against them, and whether the descriptions hold the book's
 // values is the reference images' job. And what no picture shows, as windows.txt has it:
-// caption, kind, frame, title bar, where the window opens, the fonts asked for.
+// caption, kind, frame, title bar, where the window opens, the fonts asked for and
+// their weights.
 #include "book_run.h"
 #include "call_words.h"
 #include "windows.h"
@@ -362,12 +363,16 @@ void BookValues::whatNoPictureShows()
     check.expect("", "frame", QString(shown->minimumSize() == shown->maximumSize() ? "fixed" : "sizable"), fact("frame"));
     check.expect("", "title bar", titleBarOf(*shown), fact("titlebar"));
     check.expect("", "place", placeOf(*shown), fact("place"));
+    const std::vector<std::string_view> bold = wordsOf(windowFact("bold", name));
     for (const ControlFact& font : controlFacts("font", name)) {
         const QWidget* control = shown->client()->findChild<QWidget*>(toQString(font.control));
-        if (!control)
+        if (!control) {
             check.fail(toQString(font.control), "missing");
-        else
-            check.expect(control->objectName(), "font family asked for", control->font().family(), toQString(font.value));
+            continue;
+        }
+        const QString named = control->objectName();
+        check.expect(named, "font family asked for", control->font().family(), toQString(font.value));
+        check.expect(named, "bold", control->font().weight() == QFont::Bold, std::ranges::count(bold, font.control) == 1);
     }
     QVERIFY2(check.list().isEmpty(), qPrintable(check.list().join(u'\n')));
 }
