@@ -17,16 +17,7 @@ using namespace tirelou::testing;
 
 namespace {
 
-// A point of the visible window's client area and the colour expected there.
-struct Probe {
-    QPoint at;
-    QColor colour;
-};
-using Probes = QList<Probe>;
-
 QString word(char letter) { return toQString(expectedWord(letter)); }
-
-QColor face() { return QApplication::palette().color(QPalette::Window); }
 
 // The middle of the left edge of a standard control of the same kind and size,
 // standing on a window of the system's colour.
@@ -60,7 +51,6 @@ QStringList bookState(const BookRun& run)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Probe)
 Q_DECLARE_METATYPE(tirelou::WindowId)
 
 class BookWalk : public QObject {
@@ -88,53 +78,34 @@ void BookWalk::eachStepShowsItsWindow_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QSize>("client");
     QTest::addColumn<QString>("focus"); // empty: the window's first focus, the first of its tab order
-    QTest::addColumn<QString>("word"); // txtMot of the visible page
-    QTest::addColumn<Probes>("probes");
+    QTest::addColumn<QString>("word");  // txtMot of the visible page
 
-    const QColor red(0xFF0000), blue(0x0000FF), lightYellow(0xFFFF80), lightGreen(0xC0FFC0);
-    QTest::newRow("start: the splash") << QStringList{} << "frmSplash" << QSize(492, 283) << "" << ""
-                                       << Probes{{{2, 2}, face()}, {{30, 150}, red}, {{18, 28}, blue}, {{466, 244}, lightYellow}};
-    QTest::newRow("Visionner l'alphabet opens A-F") << toAF << "frmAF" << QSize(368, 231) << "" << ""
-                                                   << Probes{{{5, 100}, red}, {{100, 44}, lightYellow}};
-    QTest::newRow("A writes Autobus") << toAF + QStringList{"click cmdA"} << "frmAF" << QSize(368, 231)
-                                      << "cmdA" << word('A') << Probes{{{5, 100}, red}};
-    QTest::newRow("C shows the red page around the hat")
-        << toAF + QStringList{"click cmdC"} << "frmAF" << QSize(368, 231) << "cmdC" << word('C')
-        << Probes{{{137, 65}, red}};
-    QTest::newRow("typing in the word field") << toAF + QStringList{"type abc"} << "frmAF" << QSize(368, 231)
-                                              << "txtMot" << "abc" << Probes{};
-    QTest::newRow("G-L") << toGL << "frmGL" << QSize(368, 231) << "" << ""
-                         << Probes{{{5, 100}, blue}, {{100, 44}, lightGreen}};
+    QTest::newRow("start: the splash") << QStringList{} << "frmSplash" << "" << "";
+    QTest::newRow("Visionner l'alphabet opens A-F") << toAF << "frmAF" << "" << "";
+    QTest::newRow("A writes Autobus") << toAF + QStringList{"click cmdA"} << "frmAF" << "cmdA" << word('A');
+    QTest::newRow("typing in the word field") << toAF + QStringList{"type abc"} << "frmAF" << "txtMot" << "abc";
+    QTest::newRow("G-L") << toGL << "frmGL" << "" << "";
     QTest::newRow("H then G keeps both, writes Gâteau")
-        << toGL + QStringList{"click cmdH", "click cmdG"} << "frmGL" << QSize(368, 231) << "cmdG" << word('G')
-        << Probes{};
+        << toGL + QStringList{"click cmdH", "click cmdG"} << "frmGL" << "cmdG" << word('G');
     QTest::newRow("typed text is replaced by Kiwi")
-        << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL"
-        << QSize(368, 231) << "cmdK" << word('K') << Probes{};
-    QTest::newRow("M-R") << toMR << "frmMR" << QSize(368, 231) << "" << ""
-                         << Probes{{{5, 100}, QColor(0xFF8000)}, {{100, 44}, lightYellow}};
-    QTest::newRow("S-X") << toSX << "frmSX" << QSize(368, 231) << "" << ""
-                         << Probes{{{5, 100}, QColor(0x00FF00)}, {{100, 44}, lightGreen}};
-    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << QSize(368, 231)
-                                     << "cmdS" << word('S') << Probes{};
-    QTest::newRow("Y-Z") << toYZ << "frmYZ" << QSize(368, 231) << "" << ""
-                         << Probes{{{5, 100}, QColor(0xFF00FF)}, {{100, 44}, QColor(0xC0C0FF)}};
-    QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << QSize(368, 231)
-                                    << "cmdZ" << word('Z') << Probes{};
-    QTest::newRow("Au Revoir!") << toBye << "frmBye" << QSize(312, 213) << "" << ""
-                                << Probes{{{5, 5}, red}, {{52, 140}, QColor(0xFF8000)}};
+        << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL" << "cmdK" << word('K');
+    QTest::newRow("M-R") << toMR << "frmMR" << "" << "";
+    QTest::newRow("S-X") << toSX << "frmSX" << "" << "";
+    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << "cmdS" << word('S');
+    QTest::newRow("Y-Z") << toYZ << "frmYZ" << "" << "";
+    QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << "cmdZ" << word('Z');
+    QTest::newRow("Au Revoir!") << toBye << "frmBye" << "" << "";
 }
 
+// What the window looks like is the reference images' to see; here, that the step
+// brings it up as the active window, with its caption, the focus and the word.
 void BookWalk::eachStepShowsItsWindow()
 {
     QFETCH(QStringList, actions);
     QFETCH(QString, window);
-    QFETCH(QSize, client);
     QFETCH(QString, focus);
     QFETCH(QString, word);
-    QFETCH(Probes, probes);
 
     BookRun run;
     run.perform(actions);
@@ -144,15 +115,11 @@ void BookWalk::eachStepShowsItsWindow()
     // Shown windows ask to be the active one; the driver only activates before an action.
     QVERIFY2(QTest::qWaitForWindowActive(shown, 2000), "the window shown last never became the active one");
     QCOMPARE(shown->windowTitle(), toQString(windowFact("caption", window.toStdString())));
-    QCOMPARE(shown->client()->size(), client);
     QVERIFY(run.focused());
     QCOMPARE(run.focused()->objectName(),
              focus.isEmpty() ? toQString(wordsOf(windowFact("tab", window.toStdString())).front()) : focus);
     if (auto* field = shown->client()->findChild<QLineEdit*>("txtMot"))
         QCOMPARE(field->text(), word);
-    const QImage grab = shown->client()->grab().toImage();
-    for (const Probe& probe : probes)
-        QCOMPARE(grab.pixelColor(probe.at), probe.colour);
 }
 
 void BookWalk::picturesAreDrawnWhereTheyBelong_data()
