@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,15 +50,6 @@ const std::pair<std::string_view, const char*> writtenOnLoad[] = {{"lblVersion",
                                                                   {"lblProductName", "illustré!"}};
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
-
-// The controls an interface's children stand for, by name.
-QStringList childControls(QAccessibleInterface* parent)
-{
-    QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->object()->objectName();
-    return names;
-}
 
 // The window's notification, the last of its children.
 QAccessibleInterface* notificationOf(qt::QtWindow* window)
@@ -202,39 +194,38 @@ void tst_accessibility::windowReadsAsFrameOrDialog()
 void tst_accessibility::controlsComeInReadingOrder_data()
 {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("container"); // empty: the client area
     QTest::addColumn<QStringList>("controls");
 
-    QTest::newRow("the splash's panel") << WindowId::frmSplash << "frmDebut"
-                                        << QStringList{"lblLicenseTo", "lblCompanyProduct", "lblProductName", "Image1",
-                                                       "lblPlatform", "lblVersion", "cmdEntrer", "Text1"};
-    // The pictures share one place: by their top-left corners, then bottom first.
-    QTest::newRow("A-F, whose tab order differs")
-        << WindowId::frmAF << ""
-        << QStringList{"txtMot", "imgB", "imgD", "imgE", "imgA", "imgC", "imgF", "cmdA", "cmdB",
-                       "cmdC", "cmdD", "cmdE", "cmdF", "cmdProchaine"};
-    QTest::newRow("Y-Z") << WindowId::frmYZ << "" << QStringList{"txtMot", "imgZ", "imgY", "cmdY", "cmdZ", "Command3"};
-    QTest::newRow("the farewell") << WindowId::frmBye << "" << QStringList{"Text1", "cmdQuitter"};
+    for (std::size_t i = 0; i < windowCount; ++i) {
+        const auto window = static_cast<WindowId>(i);
+        QStringList controls;
+        for (std::string_view control : wordsOf(windowFact("reading", nameOf(window))))
+            controls << toQString(control);
+        QTest::newRow(nameOf(window).data()) << window << controls;
+    }
 }
 
-// Left to right and top to bottom, whatever order the widgets are stacked in; each
-// child knows its place, as assistive technology asks it.
+// Left to right and top to bottom, whatever order the widgets are stacked in, a panel's
+// own controls after it; each child knows its place, as assistive technology asks it.
 void tst_accessibility::controlsComeInReadingOrder()
 {
     QFETCH(WindowId, window);
-    QFETCH(QString, container);
     QFETCH(QStringList, controls);
 
     qt::QtWindow* built = windows_.build(window);
     QVERIFY(built);
-    QWidget* holder = container.isEmpty() ? built->client() : built->client()->findChild<QWidget*>(container);
-    QVERIFY(holder);
-    QAccessibleInterface* reader = accessible(holder);
-    QCOMPARE(childControls(reader), controls);
-    for (int i = 0; i < reader->childCount(); ++i) {
-        QCOMPARE(reader->indexOfChild(reader->child(i)), i);
-        QCOMPARE(reader->child(i)->parent(), reader);
-    }
+    QStringList read;
+    std::function<void(QAccessibleInterface*)> readChildren = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            QCOMPARE(parent->indexOfChild(child), i);
+            QCOMPARE(child->parent(), parent);
+            read << child->object()->objectName();
+            readChildren(child);
+        }
+    };
+    readChildren(accessible(built->client()));
+    QCOMPARE(read, controls);
 }
 
 void tst_accessibility::pictureIsAnImage_data()
