@@ -94,7 +94,7 @@ void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown_data()
     QTest::newRow("Quitter ends the run with every window loaded")
         << walkEvents + QStringList{walkEnd} << allWindows << QStringList{"frmBye"} << 0;
     QTest::newRow("letters on the way change no window")
-        << QStringList{"click frmSplash cmdEntrer", "click frmAF cmdA", "click frmAF cmdProchaine", "click frmGL cmdG"}
+        << QStringList{walkEvents[0], "click frmAF cmdA", walkEvents[1], "click frmGL cmdG"}
         << allWindows.mid(0, 3) << QStringList{"frmGL"} << stillRunning;
     QTest::newRow("a click on a control with no handler changes nothing")
         << QStringList{"click frmSplash Text1"} << QStringList{"frmSplash"} << QStringList{"frmSplash"}
@@ -271,11 +271,11 @@ void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored_data()
     QTest::addColumn<QStringList>("later");
 
     QTest::newRow("Entrer on the hidden splash while G-L is up")
-        << walkEvents.mid(0, 2) << QStringList{"click frmSplash cmdEntrer"};
+        << walkEvents.mid(0, 2) << QStringList{walkEvents[0]};
     QTest::newRow("a letter on hidden A-F while G-L is up")
         << QStringList{walkEvents[0], "click frmAF cmdB", walkEvents[1]} << QStringList{"click frmAF cmdA"};
     QTest::newRow("the next page of hidden A-F while M-R is up")
-        << walkEvents.mid(0, 3) << QStringList{"click frmAF cmdProchaine"};
+        << walkEvents.mid(0, 3) << QStringList{walkEvents[1]};
     QTest::newRow("a key on the hidden splash") << walkEvents.mid(0, 1) << QStringList{"key frmSplash a"};
     QTest::newRow("closing hidden A-F while G-L is up") << walkEvents.mid(0, 2) << QStringList{"close frmAF"};
     QTest::newRow("a letter of a page not shown yet") << QStringList{} << QStringList{"click frmGL cmdG"};
