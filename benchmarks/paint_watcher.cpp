@@ -17,7 +17,9 @@ PaintWatcher::PaintWatcher(Listener listener) : listener_(std::move(listener))
 
 PaintWatcher::~PaintWatcher()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    // A watcher may outlive the application it watched: then there is nothing to leave.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 bool PaintWatcher::eventFilter(QObject* watched, QEvent* event)
