@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 namespace tirelou::qt {
 namespace {
@@ -44,7 +47,7 @@ bool yieldsCharacter(const QKeyEvent& key)
     return !(enter && qobject_cast<QPushButton*>(QApplication::focusWidget()));
 }
 
-// The icon's three images, read once, when the first window that shows it is created.
+// The icon's three images, read once, when the first window that shows it needs it.
 const QIcon& applicationIcon()
 {
     static const QIcon icon(QStringLiteral(":/icon/tirelou.ico"));
@@ -59,9 +62,11 @@ QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
     installAccessibility();
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
-    // A fixed dialog's title bar shows no icon; without a title bar the icon shows only
-    // in the desktop's window switcher and taskbar, which would otherwise pick a generic one.
-    if (description.borderStyle != BorderStyle::FixedDialog || !description.hasTitleBar())
+    // A fixed dialog's title bar shows no icon. Without a title bar the icon shows only in
+    // the desktop's window switcher and taskbar, which would otherwise pick a generic one;
+    // it is handed over after the window's first paint (paintEvent), as reading it (a
+    // decoder to load) and the window manager's reading it would hold the start-up.
+    if (description.hasTitleBar() && description.borderStyle != BorderStyle::FixedDialog)
         setWindowIcon(applicationIcon());
 }
 
@@ -189,6 +194,12 @@ void QtWindow::paintEvent(QPaintEvent*)
 {
     if (!drawsOwnFrame())
         return;
+    // A call queued from a paint runs once the pass is on the screen; from there, the
+    // icon waits for every event already waiting then, the rest of the start-up.
+    if (!std::exchange(iconQueued_, true))
+        QMetaObject::invokeMethod(
+            this, [this] { QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); }); },
+            Qt::QueuedConnection);
     // A thin raised dialog frame, as the window manager would draw one.
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);

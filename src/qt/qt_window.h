@@ -73,6 +73,7 @@ private:
     std::map<std::string_view, QWidget*, std::less<>> controls_; // built with the client, gone with it
     QPointer<QWidget> firstFocus_;
     bool retired_ = false;
+    bool iconQueued_ = false; // by the first paint of a window without a title bar
     Announcer announcer_{*this};
 };
 

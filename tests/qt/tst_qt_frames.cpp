@@ -31,6 +31,9 @@ constexpr Form noTitleBar{
     .controlBox = false, .maxButton = false, .minButton = false,
     .clientWidth = 3000_tw, .clientHeight = 1500_tw};
 
+// When a window carries the application's icon.
+enum class Icon { never, fromTheStart, afterItsFirstPaint };
+
 constexpr Qt::WindowFlags frameHints = Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                      | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                                      | Qt::WindowCloseButtonHint;
@@ -38,6 +41,7 @@ constexpr Qt::WindowFlags frameHints = Qt::FramelessWindowHint | Qt::WindowTitle
 } // namespace
 
 Q_DECLARE_METATYPE(const tirelou::Form*)
+Q_DECLARE_METATYPE(Icon)
 
 class FramesTest : public QObject {
     Q_OBJECT
@@ -62,22 +66,22 @@ void FramesTest::frameFollowsTheDescription_data()
     QTest::addColumn<int>("hints");        // of frameHints
     QTest::addColumn<int>("windowType");
     QTest::addColumn<bool>("fixedSize");
-    QTest::addColumn<bool>("icon");
+    QTest::addColumn<Icon>("icon");
 
     const auto all = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     QTest::newRow("default: title bar with every box, sizable, the icon")
-        << &sizable << int(all) << int(Qt::Window) << false << true;
+        << &sizable << int(all) << int(Qt::Window) << false << Icon::fromTheStart;
     QTest::newRow("fixed dialog: every box, fixed size, no icon")
-        << &fixedDialog << int(all) << int(Qt::Dialog) << true << false;
+        << &fixedDialog << int(all) << int(Qt::Dialog) << true << Icon::never;
     QTest::newRow("caption without boxes: a bare title bar")
-        << &noBoxes << int(Qt::WindowTitleHint) << int(Qt::Window) << false << true;
+        << &noBoxes << int(Qt::WindowTitleHint) << int(Qt::Window) << false << Icon::fromTheStart;
     QTest::newRow("no maximise box")
         << &minimiseOnly
         << int(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-        << int(Qt::Window) << false << true;
-    QTest::newRow("no caption, no boxes: frameless and fixed, the icon for the switcher")
-        << &noTitleBar << int(Qt::FramelessWindowHint) << int(Qt::Dialog) << true << true;
+        << int(Qt::Window) << false << Icon::fromTheStart;
+    QTest::newRow("no caption, no boxes: frameless and fixed, the icon for the switcher once it is up")
+        << &noTitleBar << int(Qt::FramelessWindowHint) << int(Qt::Dialog) << true << Icon::afterItsFirstPaint;
 }
 
 void FramesTest::frameFollowsTheDescription()
@@ -86,7 +90,7 @@ void FramesTest::frameFollowsTheDescription()
     QFETCH(int, hints);
     QFETCH(int, windowType);
     QFETCH(bool, fixedSize);
-    QFETCH(bool, icon);
+    QFETCH(Icon, icon);
 
     RecordingEvents events;
     QtWindow window(WindowId::frmAF, *form, events);
@@ -98,8 +102,11 @@ void FramesTest::frameFollowsTheDescription()
         QCOMPARE(window.maximumSize(), window.size());
     QCOMPARE(window.windowTitle(), qt::toQString(form->caption));
     // A fixed dialog's title bar shows no window icon; every other window carries the
-    // application's, for the title bar or for the desktop's switcher alone.
-    QCOMPARE(!window.windowIcon().isNull(), icon);
+    // application's: for its title bar as it comes up, or for the desktop's switcher
+    // alone once its first paint is done.
+    QCOMPARE(!window.windowIcon().isNull(), icon == Icon::fromTheStart);
+    window.grab(); // a paint, as the window's first one on the screen
+    QTRY_COMPARE(!window.windowIcon().isNull(), icon != Icon::never);
 }
 
 // Its three outer rings are frame, the fourth already the client's colour, on every side.

@@ -76,10 +76,12 @@ for _ in $(seq 50); do is_unmapped "$splash" && break; sleep 0.05; done
 is_unmapped "$splash" || fail "the splash is still mapped"
 check_opened "$page" "$first"
 echo "ok: $title up and active with a taskbar entry, splash unmapped"
-# The window switcher shows the splash with the book's icon, the one the pages carry.
-icon_of() { xprop -id "$1" _NET_WM_ICON; }
-[ -n "$(icon_of "$page" | grep -v 'not found')" ] || fail "$title carries no icon"
-[ "$(icon_of "$splash" | md5sum)" = "$(icon_of "$page" | md5sum)" ] || fail "the splash's icon is not the book's"
+# The window switcher shows the splash with the book's icon, the one the pages carry;
+# the splash gets it after its first paint.
+icon_of() { xprop -id "$1" _NET_WM_ICON | md5sum; }
+[ -n "$(xprop -id "$page" _NET_WM_ICON | grep -v 'not found')" ] || fail "$title carries no icon"
+for _ in $(seq 100); do [ "$(icon_of "$splash")" = "$(icon_of "$page")" ] && break; sleep 0.05; done
+[ "$(icon_of "$splash")" = "$(icon_of "$page")" ] || fail "the splash's icon is not the book's after 5 s"
 echo "ok: the splash carries the book's icon, as $title does"
 
 # The pages open at their stored client place: with no window moved by the user, that is
