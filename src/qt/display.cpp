@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tirelou::qt {
@@ -23,19 +25,79 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// What keeps X11 windows from opening, or nothing.
-std::string x11Missing()
+// What a display answered: what keeps windows from opening there, or nothing and, on
+// X11, what the server says of its screen.
+struct Answer {
+    std::string missing;
+    std::optional<XScreen> x11Screen;
+};
+
+std::optional<std::string> property(xcb_connection_t* connection, xcb_get_property_cookie_t asked, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, asked, nullptr);
+    if (!reply)
+        return std::nullopt;
+    std::optional<std::string> value;
+    if (reply->type == type)
+        value.emplace(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+// The screen's size, narrowed to its work area where the desktop names one, and Xft.dpi.
+// Asked for two at a time: each wait for the server is a round trip the start pays.
+XScreen screenOf(xcb_connection_t* connection, const xcb_screen_t& screen)
+{
+    XScreen seen{double(screen.width_in_pixels), double(screen.height_in_pixels)};
+    const char workAreaName[] = "_NET_WORKAREA";
+    const xcb_intern_atom_cookie_t workAreaAtom = xcb_intern_atom(connection, 1, sizeof workAreaName - 1, workAreaName);
+    const xcb_get_property_cookie_t resourcesAsked =
+        xcb_get_property(connection, 0, screen.root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, workAreaAtom, nullptr);
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        const auto area = property(
+            connection, xcb_get_property(connection, 0, screen.root, atom->atom, XCB_ATOM_CARDINAL, 0, 4), XCB_ATOM_CARDINAL);
+        if (area && area->size() >= 4 * sizeof(std::uint32_t)) {
+            std::uint32_t box[4];
+            std::memcpy(box, area->data(), sizeof box);
+            if (box[2] > 0 && box[3] > 0)
+                seen.width = box[2], seen.height = box[3];
+        }
+    }
+    std::free(atom);
+    if (const auto resources = property(connection, resourcesAsked, XCB_ATOM_STRING)) {
+        const std::size_t at = resources->find("Xft.dpi:");
+        if (at != std::string::npos && (at == 0 || (*resources)[at - 1] == '\n')) {
+            const double dpi = std::atof(resources->c_str() + at + 8);
+            if (std::isfinite(dpi) && dpi > 0)
+                seen.dpi = dpi;
+        }
+    }
+    return seen;
+}
+
+// What keeps X11 windows from opening, or what the screen is: one connection for both.
+Answer x11Answer()
 {
     const std::string display = environment("DISPLAY");
     if (display.empty())
-        return "DISPLAY n'est pas défini";
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+        return {"DISPLAY n'est pas défini"};
+    int number = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &number);
     const int error = xcb_connection_has_error(connection);
+    Answer answer;
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN) {
+        answer.missing = "l'affichage X \"" + display + "\" n'a pas d'écran " + std::to_string(number);
+    } else if (error != 0) {
+        answer.missing = "l'affichage X \"" + display + "\" ne répond pas";
+    } else {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < number && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        answer.x11Screen = screenOf(connection, *screens.data);
+    }
     xcb_disconnect(connection);
-    if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
-        return "l'affichage X \"" + display + "\" n'a pas d'écran " + std::to_string(screen);
-    return error == 0 ? "" : "l'affichage X \"" + display + "\" ne répond pas";
+    return answer;
 }
 
 // What keeps Wayland windows from opening, or nothing. The socket is found as
@@ -65,13 +127,13 @@ std::string waylandMissing()
 
 // Platforms with no display of their own to open (offscreen, minimal, a framebuffer...)
 // are left to Qt.
-std::string platformMissing(const std::string& platform)
+Answer answerOf(const std::string& platform)
 {
     if (platform == "xcb")
-        return x11Missing();
+        return x11Answer();
     if (platform.starts_with("wayland"))
-        return waylandMissing();
-    return "";
+        return {waylandMissing()};
+    return {};
 }
 
 // The platforms the book looks for when the user names none, in this order, each with
@@ -99,21 +161,20 @@ Display findDisplay()
     if (const std::string requested = environment("QT_QPA_PLATFORM"); !requested.empty()) {
         std::istringstream platforms(requested);
         for (std::string platform; std::getline(platforms, platform, ';');) {
-            const std::string name = platform.substr(0, platform.find(':'));
-            const std::string missing = platformMissing(name);
-            if (missing.empty())
-                return {.x11 = name == "xcb"};
-            reasons.push_back(missing);
+            Answer answer = answerOf(platform.substr(0, platform.find(':')));
+            if (answer.missing.empty())
+                return {.x11Screen = answer.x11Screen};
+            reasons.push_back(std::move(answer.missing));
         }
         return {.missing = sentence(reasons)};
     }
     for (const Candidate& candidate : candidates) {
         if (environment(candidate.variable).empty())
             continue;
-        const std::string missing = platformMissing(candidate.platform);
-        if (missing.empty())
-            return {.platform = candidate.platform, .x11 = candidate.platform == std::string_view("xcb")};
-        reasons.push_back(missing);
+        Answer answer = answerOf(candidate.platform);
+        if (answer.missing.empty())
+            return {.platform = candidate.platform, .x11Screen = answer.x11Screen};
+        reasons.push_back(std::move(answer.missing));
     }
     if (reasons.empty())
         reasons.push_back("aucun bureau n'est indiqué (ni DISPLAY ni WAYLAND_DISPLAY n'est défini)");

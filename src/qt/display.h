@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tirelou::qt {
+
+// What an X server says of its screen: its work area (the screen less the desktop's
+// panels) and the desktop's font resolution (Xft.dpi), where it sets one.
+struct XScreen {
+    double width = 0, height = 0;
+    std::optional<double> dpi;
+};
 
 // Where the book's windows go, found before Qt starts, so that a missing display ends
 // the program with a plain sentence rather than an abort.
@@ -12,8 +20,8 @@ struct Display {
     std::string platform;
     // Empty when the display answers; otherwise one sentence saying what is missing.
     std::string missing;
-    // The display that answers is an X server.
-    bool x11 = false;
+    // Where the display that answers is an X server, what it says of its screen.
+    std::optional<XScreen> x11Screen;
 };
 
 // An X server first when there is one (XWayland included), since only X11 lets a

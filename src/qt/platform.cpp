@@ -54,7 +54,7 @@ int run(const Book& book, int argc, char** argv)
     }
     useAnExistingRuntimeFolder();
     useOnlyTheDesktopsSessionBus();
-    useAScaleTheBookFits(book, display.x11);
+    useAScaleTheBookFits(book, display.x11Screen);
     stayOnTheAccessibilityBus();
     useOnlyTheBooksFonts(book.fonts);
     endToolkitFailuresInFrench();

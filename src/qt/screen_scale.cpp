@@ -4,15 +4,11 @@
 #include "conversions.h"
 #include "runtime/book.h"
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -74,76 +70,18 @@ Size largestWindow(const Book& book)
     return largest;
 }
 
-std::optional<std::string> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1 << 16), nullptr);
-    if (!reply)
-        return std::nullopt;
-    std::optional<std::string> value;
-    if (reply->type == type)
-        value.emplace(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    std::free(reply);
-    return value;
-}
-
-// What X says of the screen: its work area (the screen less the desktop's panels) and
-// the desktop's font resolution, which Qt scales by as well.
-struct XScreen {
-    Size workArea;
-    double dpi = baseDpi;
-};
-std::optional<XScreen> xScreen()
-{
-    int number = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &number);
-    std::optional<XScreen> found;
-    if (xcb_connection_has_error(connection) == 0) {
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (int i = 0; i < number && screens.rem; ++i)
-            xcb_screen_next(&screens);
-        const xcb_screen_t& screen = *screens.data;
-        XScreen seen{{double(screen.width_in_pixels), double(screen.height_in_pixels)}};
-        const char workAreaName[] = "_NET_WORKAREA";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, sizeof workAreaName - 1, workAreaName), nullptr);
-        if (atom && atom->atom != XCB_ATOM_NONE) {
-            const auto area = property(connection, screen.root, atom->atom, XCB_ATOM_CARDINAL);
-            if (area && area->size() >= 4 * sizeof(std::uint32_t)) {
-                std::uint32_t box[4];
-                std::memcpy(box, area->data(), sizeof box);
-                if (box[2] > 0 && box[3] > 0)
-                    seen.workArea = {double(box[2]), double(box[3])};
-            }
-        }
-        std::free(atom);
-        if (const auto resources = property(connection, screen.root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING)) {
-            const std::size_t at = resources->find("Xft.dpi:");
-            if (at != std::string::npos && (at == 0 || (*resources)[at - 1] == '\n')) {
-                const double dpi = std::atof(resources->c_str() + at + 8);
-                if (std::isfinite(dpi) && dpi > 0)
-                    seen.dpi = dpi;
-            }
-        }
-        found = seen;
-    }
-    xcb_disconnect(connection);
-    return found;
-}
-
 } // namespace
 
-void useAScaleTheBookFits(const Book& book, bool x11)
+void useAScaleTheBookFits(const Book& book, const std::optional<XScreen>& screen)
 {
     const std::optional<double> scale = setting("QT_SCALE_FACTOR", false);
     const std::optional<double> fontDpi = setting("QT_FONT_DPI", true);
-    const std::optional<XScreen> screen = x11 ? xScreen() : std::nullopt;
     if (!screen)
         return;
     // Qt scales by QT_SCALE_FACTOR and by the font resolution over 96 dpi.
-    const double asked = scale.value_or(1) * (fontDpi.value_or(screen->dpi) / baseDpi);
+    const double asked = scale.value_or(1) * (fontDpi.value_or(screen->dpi.value_or(baseDpi)) / baseDpi);
     const Size largest = largestWindow(book);
-    const double fits = std::min(screen->workArea.width / largest.width, screen->workArea.height / largest.height);
+    const double fits = std::min(screen->width / largest.width, screen->height / largest.height);
     const double usable = std::max(1.0, std::min(asked, fits));
     if (std::abs(usable - asked) < 1e-9)
         return;

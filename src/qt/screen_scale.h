@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display.h"
+
+#include <optional>
+
 namespace tirelou {
 struct Book;
 }
@@ -13,6 +17,6 @@ namespace tirelou::qt {
 // (Xft.dpi), is then kept between 1, below which the book's texts are too small to
 // read, and the largest at which its largest window fits the screen's work area, so
 // that every button stays within reach; a change is said in one line too.
-void useAScaleTheBookFits(const Book& book, bool x11);
+void useAScaleTheBookFits(const Book& book, const std::optional<XScreen>& x11Screen);
 
 } // namespace tirelou::qt
