@@ -235,14 +235,20 @@ def write(results, output):
         "the look-alike. They now ask for the installed look-alike directly (src/qt/conversions.h), which took the "
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
         "icon was read when the first window with a sizable frame was created (104.1 M); the splash now "
-        "carries it too, for the desktop's window switcher. Nothing else is built at start-up but the splash: "
+        "carries it too, for the desktop's window switcher, given once its first paint is on the screen, "
+        "so that neither its decoder nor the window manager's reading it comes before. Nothing else is built at start-up but the splash: "
         "the pages are built, and "
         "their pictures decoded, when they are first shown. Before the application object exists, the book "
         "gives fontconfig a configuration of its own: the system's rules and caches, but of the fonts only "
         "the look-alikes' files the windows draw, so that fontconfig neither reads the description of every "
         "rule file it has nor lists every installed face, and Qt registers six faces, not every one. That took "
         "the start-up from 98.8 M to 68.0 M instructions offscreen, with 175 faces installed, and leaves every "
-        "reference image as it was, pixel for pixel.\n")
+        "reference image as it was, pixel for pixel. The start-up program runs the program's own start "
+        "(run(), as main.cpp calls it: the standard streams, limits and display checked, the scale, the "
+        "accessibility setting, the fonts), and on X11 that start asks the X server for nothing twice: one "
+        "connection checks the display and reads the screen before Qt starts, and answers that do not "
+        "depend on each other are asked for together, as each wait is the X server's turn on a busy "
+        "machine.\n")
     if any(not passed for name, _, _, passed in targets if name.startswith("start-up")):
         add("### Why the start-up target is not met\n")
         add("The splash shows five typefaces in seven sizes (Liberation Sans 11 px; Roboto Slab bold 16 and "
@@ -252,8 +258,8 @@ def write(results, output):
             "measure and to draw it, and HarfBuzz builds a shaping plan for each face. The bare window uses "
             "Qt's one default font, but reads every installed face. Tirelou's own font configuration pays "
             "for its fonts' work (see the instruction counts above). What is left is the splash's own work "
-            "beyond the bare window's (its icon for the window switcher, read and, on X11, handed to the X "
-            "server: about 2 ms of the splash's start on Xvfb; its focus mark; its picture) and the "
+            "beyond the bare window's (its picture and the decoder it loads, its focus mark, its own frame; on "
+            "X11 the display and the screen read before Qt starts and its taskbar state) and the "
             "machine's noise: the wall-clock ratios move by a tenth or more between runs on this shared "
             "machine; the instruction counts do not.\n")
 
