@@ -2,6 +2,7 @@
 #include "error_with_code.h"
 #include "fault_cases.h"
 #include "headless_qtest.h"
+#include "words.h"
 
 #include <QTest>
 
@@ -9,6 +10,8 @@ using namespace tirelou;
 using namespace tirelou::testing;
 
 namespace {
+
+QString word(char letter) { return toQString(expectedWord(letter)); }
 
 // "frmAF txtMot Autobus": the window, the control and what a user sees of it now.
 QString controlFact(const HeadlessRun& run, const QString& fact)
@@ -73,13 +76,13 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError_data()
         << QStringList{entrer, "click frmAF cmdA", "click frmAF cmdC"} << "setVisible frmAF imgA 0" << 424
         << QStringList{"setVisible frmAF imgC 1", "setVisible frmAF imgA 0", "report 424", "end 1"}
         << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"}
-        << QStringList{"frmAF imgA shown", "frmAF imgC shown", "frmAF txtMot Autobus"};
+        << QStringList{"frmAF imgA shown", "frmAF imgC shown", "frmAF txtMot " + word('A')};
     QTest::newRow("select-letter: writing the word fails, the pictures stay")
         << walkTo(WindowId::frmMR) + QStringList{"click frmMR Command4", "click frmMR Command1"}
-        << "setText frmMR txtMot Moutons" << 7
-        << QStringList{"setVisible frmMR imgM 1", "setText frmMR txtMot Moutons", "report 7", "end 1"}
+        << "setText frmMR txtMot " + word('M') << 7
+        << QStringList{"setVisible frmMR imgM 1", "setText frmMR txtMot " + word('M'), "report 7", "end 1"}
         << allWindows.mid(0, 4) << QStringList{"frmMR"}
-        << QStringList{"frmMR imgM shown", "frmMR imgP shown", "frmMR txtMot Poisson"};
+        << QStringList{"frmMR imgM shown", "frmMR imgP shown", "frmMR txtMot " + word('P')};
     QTest::newRow("next-page: hiding the page fails, it stays shown")
         << walkTo(WindowId::frmGL) << "hide frmAF" << 424 << QStringList{"hide frmAF", "report 424", "end 1"}
         << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"} << QStringList{};

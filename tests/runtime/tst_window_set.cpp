@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_qtest.h"
+#include "words.h"
 
 #include <QTest>
 
@@ -217,7 +218,7 @@ void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()
     QCOMPARE(callsSince(run, 0).filter("unload"), QStringList{});
     QCOMPARE(callsSince(run, 0).last(), QString("end 0"));
     // Still loaded with its state: the word chosen on the first page is still there.
-    QCOMPARE(toQString(run.system.control(WindowId::frmAF, "txtMot").text), QString("Autobus"));
+    QCOMPARE(toQString(run.system.control(WindowId::frmAF, "txtMot").text), toQString(expectedWord('A')));
 }
 
 void WindowSetTest::keyOnTheSplashBeforeItsButtonEndsTheRun()
