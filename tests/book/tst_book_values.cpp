@@ -298,6 +298,14 @@ QString placeOf(const qt::QtWindow& window)
     return QStringLiteral("%1 %2").arg(client.x()).arg(client.y());
 }
 
+// The window on the screen once the run has walked to it, or null if another one is.
+qt::QtWindow* walkedTo(BookRun& run, WindowId window)
+{
+    run.perform(walkTo(window));
+    qt::QtWindow* shown = run.visibleWindow();
+    return shown && shown->objectName() == toQString(nameOf(window)) ? shown : nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(tirelou::WindowId)
@@ -328,10 +336,8 @@ void BookValues::everyPropertyOfADescriptionReachesItsWidget()
     QFETCH(WindowId, window);
 
     BookRun run;
-    run.perform(walkTo(window));
-    qt::QtWindow* shown = run.visibleWindow();
+    qt::QtWindow* shown = walkedTo(run, window);
     QVERIFY(shown);
-    QCOMPARE(shown->objectName(), toQString(nameOf(window)));
     const Form& form = *tirelouBook().windows.at(indexOf(window)).description;
     QWidget* client = shown->client();
 
@@ -351,8 +357,7 @@ void BookValues::whatNoPictureShows()
     QFETCH(WindowId, window);
 
     BookRun run;
-    run.perform(walkTo(window));
-    qt::QtWindow* shown = run.visibleWindow();
+    qt::QtWindow* shown = walkedTo(run, window);
     QVERIFY(shown);
     const std::string_view name = nameOf(window);
     auto fact = [name](std::string_view what) { return toQString(windowFact(what, name)); };
