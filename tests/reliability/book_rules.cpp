@@ -3,8 +3,10 @@
 
 #include "joined.h"
 #include "pages/page_controls.h"
-#include "pages/page_table.h"
 #include "qt/conversions.h"
+#include "window_named.h"
+#include "windows.h"
+#include "words.h"
 
 #include <QLineEdit>
 
@@ -30,14 +32,38 @@ bool endsTheRun(const testing::RecordedEvent& event)
         || event.kind == Kind::Close;
 }
 
-const LetterRow* selectedLetter(const testing::RecordedEvent& event)
+const std::vector<BookRules::Letter>& bookLetters()
+{
+    static const std::vector<BookRules::Letter> letters = [] {
+        std::vector<BookRules::Letter> all;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const testing::LetterButton button = testing::letterButton(letter);
+            all.push_back({letter, testing::windowNamed(button.window), button.control, std::string("img") + letter,
+                           testing::expectedWord(letter), letter == 'G' || letter == 'M'});
+        }
+        return all;
+    }();
+    return letters;
+}
+
+const BookRules::Letter* selectedLetter(const testing::RecordedEvent& event)
 {
     if (event.kind != testing::RecordedEvent::Kind::Click)
         return nullptr;
-    for (const LetterRow& row : lettersOf(event.window))
-        if (row.button == event.control)
-            return &row;
+    for (const BookRules::Letter& letter : bookLetters())
+        if (letter.page == event.window && letter.button == event.control)
+            return &letter;
     return nullptr;
+}
+
+// The windows with letters, each once.
+std::vector<WindowId> letterPages()
+{
+    std::vector<WindowId> pages;
+    for (const BookRules::Letter& letter : bookLetters())
+        if (std::find(pages.begin(), pages.end(), letter.page) == pages.end())
+            pages.push_back(letter.page);
+    return pages;
 }
 
 QString wordOf(const qt::QtWindow& page)
@@ -58,7 +84,7 @@ std::vector<std::string> BookRules::check(const testing::BookRun& run)
 
     std::array<bool, windowCount> selectedNow{};
     for (const testing::RecordedEvent& event : events) {
-        if (const LetterRow* letter = selectedLetter(event)) {
+        if (const Letter* letter = selectedLetter(event)) {
             // What the page showed at the last check: one user action selects one letter at most.
             const std::optional<PageState>& seen = pages_[indexOf(event.window)];
             selections_[indexOf(event.window)] = Selection{letter, seen ? seen->pictures : std::vector<std::string>{}};
@@ -75,8 +101,8 @@ std::vector<std::string> BookRules::check(const testing::BookRun& run)
         if (endsTheRun(event))
             broken.push_back(event.text() + " did not end the run");
     checkWindows(run, broken);
-    for (const PageRow& page : pageTable)
-        checkPage(run, page.page, selectedNow[indexOf(page.page)], broken);
+    for (const WindowId page : letterPages())
+        checkPage(run, page, selectedNow[indexOf(page)], broken);
     return broken;
 }
 
@@ -134,8 +160,8 @@ void BookRules::checkPage(const testing::BookRun& run, WindowId page, bool selec
     const bool allowed = [&] {
         if (!selection)
             return now.pictures.empty();
-        std::vector<std::string> expected{std::string(selection->letter->picture)};
-        if (!selection->letter->hidesOtherPictures) {
+        std::vector<std::string> expected{selection->letter->picture};
+        if (selection->letter->keepsPicture) {
             for (const std::string& kept : selection->picturesBefore)
                 if (kept != expected.front())
                     expected.push_back(kept);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "book/letter_table.h"
 #include "book_run.h"
 
 #include <QString>
@@ -29,13 +28,25 @@ public:
     // Checks the run after one more user action; answers the broken rules, in words.
     std::vector<std::string> check(const testing::BookRun& run);
 
+    // A letter as the book is described: the page and button that select it (windows.txt),
+    // the picture it shows, the word it writes (words.txt), and whether it keeps the
+    // picture shown before it, as G and M do.
+    struct Letter {
+        char letter;
+        WindowId page;
+        std::string_view button;
+        std::string picture;
+        std::string_view word;
+        bool keepsPicture;
+    };
+
 private:
     struct PageState {
         std::vector<std::string> pictures;
         QString word;
     };
     struct Selection {
-        const LetterRow* letter;
+        const Letter* letter;
         std::vector<std::string> picturesBefore;
     };
 
