@@ -4,6 +4,8 @@
 #include "joined.h"
 #include "pages/page_controls.h"
 #include "qt/conversions.h"
+#include "user_actions.h"
+#include "walk.h"
 #include "window_named.h"
 #include "windows.h"
 #include "words.h"
@@ -23,12 +25,14 @@ std::string joined(const std::vector<std::string>& names)
     return text;
 }
 
-// The events by which a run may end: a character on the splash, Quitter, a close.
+// The events by which a run may end: a character on the splash, Quitter (the click the
+// walk ends with), a close.
 bool endsTheRun(const testing::RecordedEvent& event)
 {
     using Kind = testing::RecordedEvent::Kind;
+    static const testing::UserAction quitter = testing::userAction(testing::walkSteps.back().action);
     return (event.kind == Kind::Key && event.window == WindowId::frmSplash)
-        || (event.kind == Kind::Click && event.window == WindowId::frmBye && event.control == "cmdQuitter")
+        || (event.kind == Kind::Click && event.window == quitter.window && event.control == quitter.argument)
         || event.kind == Kind::Close;
 }
 
