@@ -10,7 +10,10 @@ source "$(dirname "$0")/../support/desktop_session.sh"
 source "$(dirname "$0")/../support/walk.sh"
 start_session
 
-declare -A descriptions=([7]="Mémoire insuffisante" [424]="Objet requis" [438]="Propriété ou méthode non gérée par cet objet")
+# Each error's description, as its report shows it.
+declare -A descriptions
+while read -r code description; do descriptions[$code]=$description; done \
+  < <(grep -v '^#' "$(dirname "$0")/../support/errors.txt")
 
 # What the user does up to the failing call, then the call and the code it fails with:
 # the table the in-process fault test reads too.
@@ -46,6 +49,7 @@ for entry in "${cases[@]}"; do
   wait_exit "$pid"
   [ "$exit_status" = 1 ] || fail "$call: exit status $exit_status, expected 1; stderr: $(cat "$err")"
   grep -qF "Erreur d'exécution '$code'" "$err" || fail "$call: no report of error $code; stderr: $(cat "$err")"
+  [ -n "${descriptions[$code]:-}" ] || fail "$call: tests/support/errors.txt has no error $code"
   grep -qF "${descriptions[$code]}" "$err" || fail "$call: the report lacks \"${descriptions[$code]}\""
   [ "$(tail -n1 "$out")" = "$call" ] || fail "$call: calls after the failing one: $(sed -n "/^$call\$/,\$p" "$out" | tail -n +2 | tr '\n' ';')"
   echo "ok: ${actions:-start-up} → $call fails with $code: reported, status 1, nothing after"
