@@ -236,7 +236,8 @@ def write(results, output):
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
         "icon was read when the first window with a sizable frame was created (104.1 M); the splash now "
         "carries it too, for the desktop's window switcher, given once its first paint is on the screen, "
-        "so that neither its decoder nor the window manager's reading it comes before. Nothing else is built at start-up but the splash: "
+        "so that neither its decoder nor the window manager's reading it comes before (70.3 M to 68.6 M "
+        "instructions offscreen). Nothing else is built at start-up but the splash: "
         "the pages are built, and "
         "their pictures decoded, when they are first shown. Before the application object exists, the book "
         "gives fontconfig a configuration of its own: the system's rules and caches, but of the fonts only "
@@ -299,13 +300,13 @@ def write(results, output):
     add("## How to reproduce\n")
     add("```sh\nmake bench   # installs what is missing, builds the release preset, runs all, writes this file\n```\n")
     add("Or one part at a time, from the repository root after `make build`:\n")
-    add("```sh\nQT_QPA_PLATFORM=offscreen hyperfine -N --warmup 3 --runs 30 build/benchmarks/startup_tirelou \\\n"
+    add("```sh\nQT_QPA_PLATFORM=offscreen hyperfine -N --warmup 3 --runs 60 build/benchmarks/startup_tirelou \\\n"
         "    build/benchmarks/startup_baseline 'build/benchmarks/startup_baseline --splash-fonts'\n"
         "build/benchmarks/micro_benchmarks --benchmark_repetitions=10\n"
         "QT_QPA_PLATFORM=offscreen build/benchmarks/memory_walk\n"
         "QT_QPA_PLATFORM=offscreen build/benchmarks/startup_baseline --peak-memory\n```\n")
     add("On Xvfb the same commands run inside the session of tests/support/desktop_session.sh (start_session). "
-        "run-benchmarks times the start-up in five rounds of six runs, each round running the three programs "
+        "run-benchmarks times the start-up in ten rounds of six runs, each round running the three programs "
         "in turn after three warm-up runs. It counts the instructions with a desktop's fonts last: "
         "`scripts/install-deps bench-fonts` installs them, and it removes again those it installed. "
         "`make test` runs each benchmark program once, to keep it working; no test checks a duration.")
