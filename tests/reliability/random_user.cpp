@@ -14,7 +14,7 @@ namespace {
 
 const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyzAMZ0189 éèàçùÉ.,;:!?'-()");
 
-std::string nameOf(const QWidget* widget)
+std::string widgetName(const QWidget* widget)
 {
     const QString name = widget->objectName();
     return name.isEmpty() ? std::string(widget->metaObject()->className()) : name.toStdString();
@@ -30,7 +30,7 @@ QWidget* keyTarget(qt::QtWindow& window)
 std::string key(qt::QtWindow& window, Qt::Key key, const char* name, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget* target = keyTarget(window);
-    const std::string to = nameOf(target);
+    const std::string to = widgetName(target);
     QTest::keyClick(target, key, modifiers);
     return std::string("key ") + name + " to " + to;
 }
@@ -48,7 +48,7 @@ std::vector<QWidget*> clickable(const qt::QtWindow& window)
 std::string clickOn(QWidget* target, QPoint at)
 {
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    return "click (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ") on " + nameOf(target);
+    return "click (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ") on " + widgetName(target);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ std::string RandomUser::typeNext(qt::QtWindow& window)
     const QString typed = pending_.left(1);
     pending_.remove(0, 1);
     QWidget* target = keyTarget(window);
-    const std::string to = nameOf(target);
+    const std::string to = widgetName(target);
     // Qt's key codes for Latin-1 are the upper-case characters; QTest's own table stops at ASCII.
     const auto code = Qt::Key(typed.front().toUpper().unicode());
     const Qt::KeyboardModifiers modifiers = typed.front().isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
