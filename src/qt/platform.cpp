@@ -47,6 +47,7 @@ int run(const Book& book, int argc, char** argv)
         std::cerr << tooLow << '\n';
         return 1;
     }
+    allocateFromOneHeap();
     const Display display = findDisplay();
     if (!display.missing.empty()) {
         std::cerr << display.missing << '\n';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "process_limits.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <string>
@@ -26,6 +27,11 @@ std::string limitsTooLow()
         return "Tirelou ne peut pas démarrer : sa mémoire est limitée à " + std::to_string(memory.rlim_cur >> 20)
                + " Mo (ulimit -v), il lui en faut " + std::to_string(leastAddressSpace >> 20) + ".";
     return "";
+}
+
+void allocateFromOneHeap()
+{
+    ::mallopt(M_ARENA_MAX, 1);
 }
 
 } // namespace tirelou::qt

@@ -10,4 +10,10 @@ namespace tirelou::qt {
 // the book says so before it starts instead.
 std::string limitsTooLow();
 
+// Every thread allocates from the one main heap. glibc would reserve 64 MiB of address
+// space for each thread's own heap, as many as the toolkit's threads and their timing
+// make, so that under an address-space limit (ulimit -v) the room left for the X
+// server's shared images and the pictures would depend on the threads' timing.
+void allocateFromOneHeap();
+
 } // namespace tirelou::qt
