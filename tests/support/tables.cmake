@@ -1,0 +1,60 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The tables of tests/support/ made into headers for the C++ tests: each table's lines
+# read here, into the template beside it (words.h.in, walk.h.in, windows.h.in), written
+# to the build's tests/support/, where tirelou_support carries them. Included from
+# tests/CMakeLists.txt, so paths are tests/'s.
+
+# The 26 words as the tests expect them, written once in support/words.txt.
+set(words_file ${CMAKE_CURRENT_SOURCE_DIR}/support/words.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${words_file})
+file(STRINGS ${words_file} word_lines ENCODING UTF-8 REGEX "^[A-Z] ")
+set(word_entries "")
+foreach(line IN LISTS word_lines)
+  string(SUBSTRING "${line}" 0 1 letter)
+  string(SUBSTRING "${line}" 2 -1 word)
+  string(APPEND word_entries "    LetterWord{'${letter}', \"${word}\"},\n")
+endforeach()
+configure_file(support/words.h.in support/words.h @ONLY)
+
+# The walk through the book as the tests take it, written once in support/walk.txt.
+set(walk_file ${CMAKE_CURRENT_SOURCE_DIR}/support/walk.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${walk_file})
+file(STRINGS ${walk_file} walk_lines ENCODING UTF-8 REGEX "^[a-z]")
+set(walk_entries "")
+foreach(line IN LISTS walk_lines)
+  string(REPLACE "|" ";" parts "${line}")
+  list(GET parts 0 action)
+  list(LENGTH parts length)
+  if(length EQUAL 1)
+    set(leads "")
+  else()
+    list(GET parts 1 leads)
+    if(leads STREQUAL "end")
+      set(leads ", .ends = true")
+    else()
+      set(leads ", .opens = WindowId::${leads}")
+    endif()
+  endif()
+  string(APPEND walk_entries "    WalkStep{.action = \"${action}\"${leads}},\n")
+endforeach()
+list(LENGTH walk_lines walk_length)
+configure_file(support/walk.h.in support/walk.h @ONLY)
+# What the windows are that no picture of them shows, written once in support/windows.txt.
+set(windows_file ${CMAKE_CURRENT_SOURCE_DIR}/support/windows.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${windows_file})
+# A value goes into a C++ string and through CMake's lists as it stands.
+file(STRINGS ${windows_file} unquotable ENCODING UTF-8 REGEX "^[a-z].*[\"\\;]")
+if(unquotable)
+  message(FATAL_ERROR "${windows_file}: no value may hold a double quote, a backslash or a semicolon")
+endif()
+file(STRINGS ${windows_file} window_lines ENCODING UTF-8 REGEX "^[a-z]")
+set(window_entries "")
+foreach(line IN LISTS window_lines)
+  if(NOT line MATCHES "^([a-z]+)[ \t]+([^ \t]+)[ \t]*(.*)$")
+    message(FATAL_ERROR "${windows_file}: \"${line}\" is not <fact> <window> <value…>")
+  endif()
+  string(STRIP "${CMAKE_MATCH_3}" value)
+  string(APPEND window_entries "    WindowFact{\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\", \"${value}\"},\n")
+endforeach()
+list(LENGTH window_lines window_fact_count)
+configure_file(support/windows.h.in support/windows.h @ONLY)
