@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,12 @@ XScreen screenOf(xcb_connection_t* connection, const xcb_screen_t& screen)
     }
     std::free(atom);
     if (const auto resources = property(connection, resourcesAsked, XCB_ATOM_STRING)) {
-        const std::size_t at = resources->find("Xft.dpi:");
+        // Only as xrdb writes it, a tab after the colon: Qt reads no other form, and a
+        // resolution Qt does not draw at must not scale the book either.
+        constexpr std::string_view name = "Xft.dpi:\t";
+        const std::size_t at = resources->find(name);
         if (at != std::string::npos && (at == 0 || (*resources)[at - 1] == '\n')) {
-            const double dpi = std::atof(resources->c_str() + at + 8);
+            const double dpi = std::atof(resources->c_str() + at + name.size());
             if (std::isfinite(dpi) && dpi > 0)
                 seen.dpi = dpi;
         }

@@ -3,7 +3,9 @@
 # The scale settings on a 1600 × 1200 screen: a value that is not a positive number is
 # ignored, one too large is lowered until the largest window (the splash) fits the
 # screen, one too small raised to 1, each with one French line; ordinary values draw
-# the splash at their scale, silently. Usage: scale_settings.sh path/to/tirelou
+# the splash at their scale, silently. The desktop's font resolution (Xft.dpi, among the
+# X server's resources, as xrdb writes it) counts as a scale too; Qt reads no other
+# form of it, nor may the book. Usage: scale_settings.sh path/to/tirelou
 set -euo pipefail
 program=$1
 screen_size=1600x1200
@@ -13,6 +15,7 @@ log=$session_dir/said
 
 ignored() { echo "Tirelou ignore $1, qui n'est pas un nombre ${2:-}positif."; }
 lowered="Tirelou met ses fenêtres à l'échelle 3,21 au lieu de %s, pour qu'elles tiennent sur l'écran."
+tab=$'\t'
 # The setting, what the book says (nothing for an ordinary value) and the splash's size.
 cases=(
   "QT_SCALE_FACTOR=-1|$(ignored 'QT_SCALE_FACTOR="-1"')|498 289"
@@ -29,11 +32,19 @@ cases=(
   "QT_SCALE_FACTOR=1.5||747 434"
   "QT_SCALE_FACTOR=2||996 578"
   "QT_SCALE_FACTOR=3||1494 867"
+  "Xft.dpi:${tab}192||996 578"
+  "Xft.dpi:${tab}960|$(printf "$lowered" 10)|1600 929"
+  "Xft.dpi: 960||498 289"
 )
 failed=0
 for case in "${cases[@]}"; do
   IFS='|' read -r setting line size <<<"$case"
-  env "$setting" "$program" >"$log" 2>&1 &
+  if [[ $setting == Xft.dpi:* ]]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$setting"$'\n'
+    "$program" >"$log" 2>&1 &
+  else
+    env "$setting" "$program" >"$log" 2>&1 &
+  fi
   pid=$!
   session_pids+=("$pid")
   splash=$(window_wait=10 wait_window tirelou --class)
@@ -51,6 +62,7 @@ for case in "${cases[@]}"; do
       "expected the splash $size and '$line'" >&2
     failed=1
   fi
+  xprop -root -remove RESOURCE_MANAGER
   for _ in $(seq 100); do xdotool search --onlyvisible --class tirelou >/dev/null 2>&1 || break; sleep 0.05; done
 done
 exit "$failed"
