@@ -19,6 +19,8 @@ double luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
+} // namespace
+
 double contrast(const QColor& a, const QColor& b)
 {
     const double first = luminance(a);
@@ -32,8 +34,6 @@ QColor standingOut(const QColor& background)
     const QColor white(Qt::white);
     return contrast(black, background) >= contrast(white, background) ? black : white;
 }
-
-} // namespace
 
 void paintFocusMark(QWidget& control)
 {

@@ -6,6 +6,12 @@
 
 namespace tirelou::qt {
 
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black and white).
+double contrast(const QColor& a, const QColor& b);
+
+// Black or white, whichever stands out more against the background.
+QColor standingOut(const QColor& background);
+
 // Draws the keyboard focus as two rings along the focused control's edge: the outer
 // one black or white, whichever stands out more against the page the control sits
 // on, the inner one likewise against the control's own face. The style's own mark

@@ -95,15 +95,27 @@ QWidget* makeFrame(const Control& control, QWidget* container)
     return frame;
 }
 
+// Left out, a label's text takes the system's button-text colour. The desktop chose that
+// colour for its own faces: on a background the book fixes, a dark or high-contrast
+// theme's light text can all but vanish (white on yellow), and black or white, whichever
+// reads better, takes its place. On a light desktop the system's colour reads well.
+QColor desktopText(const Control& control, const QPalette& palette)
+{
+    constexpr double legible = 4.5; // WCAG's least contrast for text
+    const QColor system = palette.color(QPalette::ButtonText);
+    if (!control.backColor)
+        return system;
+    const QColor background = toQColor(*control.backColor);
+    return contrast(system, background) >= legible ? system : standingOut(background);
+}
+
 QWidget* makeLabel(const Control& control, QWidget* container)
 {
     auto* label = new LabelControl(control.autoSize, container);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
     setColour(label, QPalette::Window, control.backColor);
-    // Left out, a label's text takes the system's button-text colour.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     control.foreColor ? toQColor(*control.foreColor) : palette.color(QPalette::ButtonText));
+    palette.setColor(QPalette::WindowText, control.foreColor ? toQColor(*control.foreColor) : desktopText(control, palette));
     label->setPalette(palette);
     return label;
 }
