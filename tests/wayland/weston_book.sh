@@ -33,12 +33,13 @@ for _ in $(seq 200); do grep -q 'xserver listening on display' "$runtime/weston.
 x_display=$(grep -o 'xserver listening on display :[0-9]*' "$runtime/weston.log" | grep -o ':[0-9]*') ||
   fail "weston started no XWayland"
 
-# The compositor's top-level views whose line holds the given text: "x0 y0 x1 y1" of
-# the view and, on the next line, of its opaque area if it has one. A Wayland client's
-# views name its process; XWayland's have no role.
+# The compositor's top-level views whose line matches the given pattern: "x0 y0 x1 y1"
+# of the view and, on the next line, of its opaque area if it has one. A Wayland
+# client's views name its process; XWayland's have the role "(null)" in weston 10 and
+# "xwayland" from weston 14.
 views_of() {
-  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v text="$1" '
-    /View [0-9]+ \(/ { mine = index($0, text) > 0 && index($0, "top-level window") > 0 }
+  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v pattern="$1" '
+    /View [0-9]+ \(/ { mine = $0 ~ pattern && index($0, "top-level window") > 0 }
     mine && /position:|opaque:/ { gsub(/->/, " "); gsub(/[^0-9-]+/, " "); print $1, $2, $3, $4 }'
 }
 
@@ -57,7 +58,7 @@ grep -q 'created wm' "$runtime/weston.log" || fail "weston's X window manager di
 DISPLAY=$x_display "$program" >/dev/null 2>&1 &
 pid=$!
 pids+=("$pid")
-views=$(wait_views "role (null)")
+views=$(wait_views "role ([(]null[)]|xwayland),")
 [ -n "$views" ] || fail "XWayland: the splash never reached the compositor"
 DISPLAY=$x_display xdotool search --class tirelou >/dev/null || fail "XWayland: the program did not take X11"
 # weston draws a one-pixel border around an X window it does not decorate: the opaque
