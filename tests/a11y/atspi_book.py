@@ -35,6 +35,13 @@ def role_of(control):
     return next(role for kind, role in ROLES.items() if control.startswith(kind))
 
 
+def role_value(role):
+    """A role named as AT-SPI names its constant ("push button": ROLE_PUSH_BUTTON). Roles are
+    compared by value, as a screen reader reads them: libatspi's own name for a role changed
+    ("push button" up to 2.46, "button" from 2.56) while the role stayed."""
+    return getattr(pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
+
+
 def name_of(window):
     """The top level's name: its caption, or the application's for the window without one."""
     return fact("caption", window) or APPLICATION
@@ -127,7 +134,7 @@ class Book:
         def add(parent):
             for child in children(parent):
                 found.append(child)
-                if child.getRoleName() == "panel":
+                if child.getRole() == pyatspi.ROLE_PANEL:
                     add(child)
 
         add(children(self.window(name_of(window)))[0])
@@ -161,15 +168,15 @@ def read_window(book, window):
     descriptions, in reading order; answers its controls by name."""
     role, name = fact("kind", window), name_of(window)
     top = book.window(name)
-    check(top.getRoleName() == role, f"{name}: role {top.getRoleName()}, expected {role}")
+    check(top.getRole() == role_value(role), f"{name}: role {top.getRoleName()}, expected {role}")
     parts = [(c.getRoleName(), c.name) for c in children(top)]
     check(parts == [("filler", ""), ("notification", "")], f"{name} holds {parts}")
     controls = book.controls(window)
     seen = [(c.getRoleName(), c.name) for c in controls.values()]
     # None: the caption the control shows.
     expected = [(role_of(control), expected_name(window, control)) for control in controls]
-    check(all(role == want_role and want_name in (None, name)
-              for (role, name), (want_role, want_name) in zip(seen, expected)),
+    check(all(accessible.getRole() == role_value(want_role) and want_name in (None, accessible.name)
+              for accessible, (want_role, want_name) in zip(controls.values(), expected)),
           f"{name} reads, in order:\n  {seen}\nexpected\n  {expected}")
     for control, accessible in controls.items():
         check(accessible.name.strip() and "\n" not in accessible.name, f"{name}: {control} reads {accessible.name!r}")
