@@ -59,6 +59,7 @@ int run(const Book& book, int argc, char** argv)
     stayOnTheAccessibilityBus();
     useOnlyTheBooksFonts(book.fonts);
     endToolkitFailuresInFrench();
+    drawWithoutQtGuisThreadPool();
     // The book takes no command line: Qt gets the program's name and the platform chosen
     // alone, so that none of its options (-stylesheet FILE, -style, ...) changes the book
     // or reads a file.
