@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two commands, on a Debian 12 that may have nothing but git:
+# The two commands, on a Debian 12 or 13 that may have nothing but git:
 #   ./do run     installs what the book needs, builds it (Release) and starts it
 #   ./do test    installs what the tests need, builds and runs both suites
 # and for contributors (the Makefile's build and check): ./do build, ./do check.
