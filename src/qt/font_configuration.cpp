@@ -44,6 +44,16 @@ bool holdsEvery(FcConfig* configuration, const std::set<std::string>& files)
     return std::ranges::includes(held, files);
 }
 
+// The first of a look-alike's places that holds a file; the first named when none
+// does, so that the configuration misses it and is not used.
+std::string fileOf(const FontSubstitute& font)
+{
+    for (const std::string_view file : font.files)
+        if (std::error_code error; std::filesystem::exists(file, error))
+            return std::string(file);
+    return font.files.empty() ? std::string() : std::string(font.files.front());
+}
+
 } // namespace
 
 void useOnlyTheBooksFonts(std::span<const FontSubstitute> fonts)
@@ -53,7 +63,7 @@ void useOnlyTheBooksFonts(std::span<const FontSubstitute> fonts)
             return;
     std::set<std::string> files;
     for (const FontSubstitute& font : fonts)
-        files.emplace(font.file);
+        files.insert(fileOf(font));
     const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configuration(FcConfigCreate(), FcConfigDestroy);
     const std::string xml = configurationOf(files);
     if (configuration

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tirelou {
@@ -25,7 +26,9 @@ struct Font {
 struct FontSubstitute {
     std::string_view name;
     std::string_view lookAlike;
-    std::string_view file; // of the look-alike's face the windows draw
+    // The look-alike's face the windows draw: its file, or where the releases differ,
+    // its places in order of preference (the first that exists is drawn).
+    std::span<const std::string_view> files;
 };
 
 // A font size in points as held: ten-thousandths of a point.

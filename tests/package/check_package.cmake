@@ -29,9 +29,9 @@ expect_equal(Architecture "${architecture}" ${arch})
 expect_match("the description names the program" "${description}" "Tirelou")
 expect_match("the description names the program's language" "${description}" "français")
 
-# Depends: "name (>= version), name, ..."
+# Depends: "name (>= version), name | other, ...": an alternative counts as named
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
-string(REGEX REPLACE " *, *" ";" depends_names "${depends_names}")
+string(REGEX REPLACE " *[,|] *" ";" depends_names "${depends_names}")
 set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland)
 # The package of each look-alike is the one that owns the file fontconfig finds for it.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CsvTable.cmake)

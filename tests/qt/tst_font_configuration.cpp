@@ -48,6 +48,16 @@ void tst_font_configuration::fontsFound_data()
     QTest::newRow("FONTCONFIG_PATH set") << "FONTCONFIG_PATH=/etc/fonts" << QString() << false;
     QTest::newRow("FONTCONFIG_SYSROOT set") << "FONTCONFIG_SYSROOT=/" << QString() << false;
     QTest::newRow("a file missing") << QString() << "/usr/share/fonts/truetype/missing/Missing-Regular.ttf" << false;
+    // A look-alike whose first place is empty is taken from the next, as Liberation
+    // Sans is on Debian 13; here one of the book's own files, so no family is added.
+    QTest::newRow("the first place missing") << QString()
+                                             << "/usr/share/fonts/truetype/missing/Missing-Regular.ttf|"
+                                                "/usr/share/fonts/truetype/lato/Lato-Regular.ttf"
+                                             << true;
+    QTest::newRow("every place missing") << QString()
+                                         << "/usr/share/fonts/truetype/missing/Missing-Regular.ttf|"
+                                            "/usr/share/fonts/truetype/missing/Missing-Bold.ttf"
+                                         << false;
     QTest::newRow("a file that is no font") << QString() << "fonts/NotAFont-Regular.ttf" << false;
 }
 
