@@ -6,7 +6,7 @@
 #include "peak_memory.h"
 
 #include "pages/page_table.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>

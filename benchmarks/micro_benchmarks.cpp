@@ -7,10 +7,10 @@
 #include "pages/page_controls.h"
 #include "pages/page_table.h"
 #include "pictures/picture_table.h"
-#include "qt/conversions.h"
-#include "qt/picture_control.h"
-#include "qt/platform.h"
-#include "qt/qt_window.h"
+#include "qt/platform/platform.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/picture_control.h"
+#include "qt/windows/qt_window.h"
 #include "shell/tirelou_book.h"
 
 #include <benchmark/benchmark.h>

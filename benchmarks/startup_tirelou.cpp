@@ -5,7 +5,7 @@
 #include "paint_watcher.h"
 #include "peak_memory.h"
 
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 #include <QCoreApplication>

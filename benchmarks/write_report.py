@@ -226,13 +226,13 @@ def write(results, output):
         before, after = profiles[name][0], desktop[name]
         add(f"| {PROGRAMS[name]} | {mega(before)} | {mega(after)} | {(after - before) / 1e6:+.1f} M |")
     add("\nThe bare window, like any Qt program, has fontconfig read and list every installed face before its "
-        "first window; Tirelou's fontconfig knows only the look-alikes' files (src/qt/font_configuration.cpp), "
+        "first window; Tirelou's fontconfig knows only the look-alikes' files (src/qt/platform/font_configuration.cpp), "
         "so what it gains with more fonts installed is the rule files their packages add to the system's "
         "configuration, read once and applied at each match.\n")
     add("### What was fixed\n")
     add("The windows asked Qt for the names in their descriptions (Arial, Serifa BT, …), which are not "
         "installed, so for every font Qt first had fontconfig sort all fonts for fallbacks before settling on "
-        "the look-alike. They now ask for the installed look-alike directly (src/qt/conversions.h), which took the "
+        "the look-alike. They now ask for the installed look-alike directly (src/qt/windows/conversions.h), which took the "
         "start-up from 135.4 M to 105.9 M instructions offscreen, with the same fonts on the screen. The window "
         "icon was read when the first window with a sizable frame was created (104.1 M); the splash now "
         "carries it too, for the desktop's window switcher, given once its first paint is on the screen, "

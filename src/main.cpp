@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 int main(int argc, char** argv)

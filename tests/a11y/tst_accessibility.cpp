@@ -3,7 +3,7 @@
 // interfaces: a French name for every control, what each picture shows, windows and
 // panels by their roles, controls in reading order, hidden windows offering nothing.
 #include "built_windows.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "window_named.h"
 #include "windows.h"
 #include "words.h"

@@ -4,7 +4,7 @@
 // background, measured from the drawn pixels. The labels have backgrounds of their
 // own, and those that leave their text colour out take the desktop's.
 #include "built_windows.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 
 #include <QApplication>
 #include <QLabel>

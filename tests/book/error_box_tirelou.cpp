@@ -4,8 +4,8 @@
 // waits for the box as the active modal window, prints what it shows and presses
 // its button; the process then ends with the book's status. Run offscreen.
 #include "error_with_code.h"
-#include "qt/platform.h"
-#include "qt/qt_window_system.h"
+#include "qt/platform/platform.h"
+#include "qt/windows/qt_window_system.h"
 #include "recording_window_system.h"
 #include "shell/tirelou_book.h"
 

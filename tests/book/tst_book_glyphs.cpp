@@ -4,10 +4,10 @@
 // character outside it would be drawn from whatever fallback is left, or as a box.
 // The texts are the descriptions' (captions, labels, each letter's word in its
 // page's word field), the error box's and Qt's French menu of a text box.
-#include "qt/conversions.h"
-#include "qt/error_report.h"
-#include "qt/font_configuration.h"
-#include "qt/platform.h"
+#include "qt/platform/font_configuration.h"
+#include "qt/platform/platform.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/error_report.h"
 #include "runtime/run_time_error.h"
 #include "shell/tirelou_book.h"
 

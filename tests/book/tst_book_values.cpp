@@ -9,8 +9,8 @@
 #include "call_words.h"
 #include "windows.h"
 
-#include "qt/label_control.h"
-#include "qt/picture_control.h"
+#include "qt/windows/label_control.h"
+#include "qt/windows/picture_control.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>

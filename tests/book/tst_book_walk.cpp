@@ -6,7 +6,7 @@
 #include "words.h"
 
 #include "focus_cycle.h"
-#include "qt/picture_control.h"
+#include "qt/windows/picture_control.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // page colour just outside it and against the control's own face just inside it,
 // as drawn without the focus.
 #include "built_windows.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

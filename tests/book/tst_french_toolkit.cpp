@@ -2,7 +2,7 @@
 // Qt's own texts in the book read in French whatever the desktop's language (the
 // test runs in an English locale), as Qt's French catalogue gives them.
 #include "book_run.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 #include <QAction>

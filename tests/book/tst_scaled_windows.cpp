@@ -3,8 +3,8 @@
 // is twice as large in device pixels, its text is drawn at the screen's own
 // resolution and its pictures are scaled smoothly.
 #include "built_windows.h"
-#include "qt/conversions.h"
-#include "qt/picture_control.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/picture_control.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the desktop about itself: the id under which its desktop
 // entry is installed, its title and the version it was built as.
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "book_run.h"
 
 #include "pictures/picture_table.h"
-#include "qt/picture_control.h"
+#include "qt/windows/picture_control.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -3,7 +3,7 @@
 // given (its file, or several places in order: "a|b"), then prints what follows from it: each font family a Qt application
 // finds ("family: Lato"), and the family fontconfig gives a program the book starts
 // when it asks for DejaVu Sans ("child: DejaVu Sans").
-#include "qt/font_configuration.h"
+#include "qt/platform/font_configuration.h"
 #include "shell/tirelou_book.h"
 
 #include <QFontDatabase>

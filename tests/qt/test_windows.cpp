@@ -2,7 +2,7 @@
 #include "test_windows.h"
 
 #include "call_words.h"
-#include "qt/conversions.h"
+#include "qt/windows/conversions.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // Sets up the book's handling of the toolkit's failures, then meets the failure named
 // on its command line: a message in the toolkit's own words, or an exception that no
 // call of the book catches. A process of its own for each, since each ends it.
-#include "qt/toolkit_failures.h"
+#include "qt/platform/toolkit_failures.h"
 
 #include <QtGlobal>
 

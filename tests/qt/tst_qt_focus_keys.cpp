@@ -2,8 +2,8 @@
 // The keyboard: the first focus and the Tab cycle by TabIndex, key preview
 // before the focused control, and the keys push buttons answer.
 #include "focus_cycle.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "test_windows.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager is asked for: title bar, boxes, fixed or sizable, the
 // frameless window and its own frame, the caption and the icon.
-#include "qt/platform.h"
-#include "qt/conversions.h"
-#include "qt/qt_window.h"
+#include "qt/platform/platform.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/qt_window.h"
 #include "runtime/book.h"
 #include "test_windows.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Twips become pixels: the client area, every control, a panel's own controls,
 // where a window first opens, and button captions broken to fit their width.
-#include "qt/qt_window.h"
 #include "book/fonts.h"
-#include "qt/conversions.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "test_windows.h"
 
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Auto-size labels fit their caption on build and on every new caption through
 // the window system; a right-aligned one keeps its right edge.
-#include "qt/label_control.h"
 #include "book/fonts.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/label_control.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "test_windows.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 // covers it, also once the window is made larger.
 #include "book/fonts.h"
 #include "gif_writer.h"
-#include "qt/conversions.h"
-#include "qt/qt_window.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/qt_window.h"
 #include "test_windows.h"
 
 #include <QTest>

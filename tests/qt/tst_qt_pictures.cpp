@@ -2,9 +2,9 @@
 // Picture controls: a GIF's first frame or a JPEG, at the image's own size or
 // stretched to the control, and bytes that cannot be decoded.
 #include "gif_writer.h"
-#include "qt/conversions.h"
-#include "qt/picture_control.h"
-#include "qt/qt_window.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/picture_control.h"
+#include "qt/windows/qt_window.h"
 #include "test_windows.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window goes in a screen's area: as near its wanted place as the area allows,
 // its frame included, and top-left first where it is too large.
-#include "qt/placement.h"
+#include "qt/windows/placement.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // The run-time error path on Qt: a failed call inside a handler reaches the
 // error reporter with its code and description, and the run ends with status 1.
 #include "book_run.h"
-#include "qt/error_report.h"
+#include "qt/windows/error_report.h"
 #include "test_windows.h"
 
 #include <QPushButton>

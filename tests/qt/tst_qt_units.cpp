@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Points become pixels, 0x00BBGGRR words become colours, and the six font names
 // become the free look-alikes installed with the book.
-#include "qt/fonts.h"
 #include "book/fonts.h"
-#include "qt/conversions.h"
-#include "qt/qt_window.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/fonts.h"
+#include "qt/windows/qt_window.h"
 #include "test_windows.h"
 
 #include <QFontInfo>

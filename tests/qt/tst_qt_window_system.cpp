@@ -2,8 +2,8 @@
 // What only the Qt window system shows of a window's life: its events stop at its
 // unload, and every window is gone at the end (the lifecycle itself is the contract
 // test's, tst_window_system_contract).
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "test_windows.h"
 
 #include <QPointer>

@@ -3,10 +3,10 @@
 // headless tests run on and of the Qt one the book runs on, by one table of cases: which
 // property each kind of control takes, the codes of a refused call and the lifecycle.
 #include "headless_window_system.h"
-#include "qt/label_control.h"
-#include "qt/picture_control.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/label_control.h"
+#include "qt/windows/picture_control.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "recording_window_system.h"
 #include "test_windows.h"
 

@@ -8,8 +8,8 @@
 #include "font_files.h"
 #include "image_difference.h"
 
-#include "qt/font_configuration.h"
-#include "qt/platform.h"
+#include "qt/platform/font_configuration.h"
+#include "qt/platform/platform.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "joined.h"
 #include "pages/page_controls.h"
-#include "qt/conversions.h"
+#include "qt/windows/conversions.h"
 #include "user_actions.h"
 #include "walk.h"
 #include "window_named.h"

@@ -6,9 +6,9 @@
 // Every call is printed on standard output, and the report goes to standard error
 // in place of the message box, which would wait for a click.
 #include "error_with_code.h"
-#include "qt/error_report.h"
-#include "qt/platform.h"
-#include "qt/qt_window_system.h"
+#include "qt/platform/platform.h"
+#include "qt/windows/error_report.h"
+#include "qt/windows/qt_window_system.h"
 #include "recording_window_system.h"
 #include "shell/tirelou_book.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer over the picture decoder: any bytes decode to a picture or to nothing,
 // without a fault AddressSanitizer can see.
-#include "qt/picture_control.h"
+#include "qt/windows/picture_control.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -5,7 +5,7 @@
 // budget is spent. A failure prints the seed and the events that led to it;
 // --seed and --events replay it exactly.
 #include "book_rules.h"
-#include "qt/platform.h"
+#include "qt/platform/platform.h"
 #include "random_user.h"
 #include "shell/tirelou_book.h"
 

@@ -4,7 +4,7 @@
 // and a picture control holding them paints without fault, drawing nothing when
 // there is nothing to draw.
 #include "pictures/picture_table.h"
-#include "qt/picture_control.h"
+#include "qt/windows/picture_control.h"
 
 #include <QLoggingCategory>
 #include <QTest>

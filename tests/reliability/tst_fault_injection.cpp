@@ -6,7 +6,7 @@
 
 #include "error_with_code.h"
 #include "fault_cases.h"
-#include "qt/error_report.h"
+#include "qt/windows/error_report.h"
 
 #include <QApplication>
 #include <QTest>

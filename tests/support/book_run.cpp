@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_run.h"
 
-#include "user_actions.h"
-#include "qt/picture_control.h"
+#include "qt/windows/picture_control.h"
 #include "shell/tirelou_book.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "book/window_order.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "recording_window_system.h"
-#include "walk_actions.h"
 #include "runtime/program.h"
+#include "walk_actions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qt/conversions.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_system.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/qt_window.h"
+#include "qt/windows/qt_window_system.h"
 #include "shell/tirelou_book.h"
 
 #include <QMetaType>

@@ -3,7 +3,7 @@
 // its window, as shell assignments the real-window scripts source:
 //   frmAF_cmdA="40 180"             the control's centre, where a script clicks it
 //   frmAF_cmdA_area="16 160 49 41"  its left, top, width and height
-#include "qt/qt_window.h"
+#include "qt/windows/qt_window.h"
 #include "shell/tirelou_book.h"
 
 #include <iostream>

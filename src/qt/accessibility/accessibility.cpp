@@ -2,9 +2,9 @@
 #include "accessibility.h"
 
 #include "atspi_guard.h"
-#include "container.h"
-#include "picture_control.h"
-#include "qt_window.h"
+#include "qt/windows/container.h"
+#include "qt/windows/picture_control.h"
+#include "qt/windows/qt_window.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit_texts.h"
 
-#include "book_language.h"
+#include "qt/accessibility/book_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
-#include "conversions.h"
 #include "display.h"
 #include "double_click_guard.h"
 #include "font_configuration.h"
-#include "fonts.h"
-#include "late_screen_readers.h"
 #include "process_limits.h"
-#include "qt_window_system.h"
+#include "qt/accessibility/late_screen_readers.h"
+#include "qt/windows/conversions.h"
+#include "qt/windows/fonts.h"
+#include "qt/windows/qt_window_system.h"
 #include "runtime/program.h"
 #include "runtime_folder.h"
 #include "screen_scale.h"

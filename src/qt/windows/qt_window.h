@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "accessibility.h"
+#include "qt/accessibility/accessibility.h"
 #include "runtime/form.h"
 #include "runtime/window_id.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_scale.h"
 
-#include "conversions.h"
+#include "qt/windows/conversions.h"
 #include "runtime/book.h"
 
 #include <algorithm>
