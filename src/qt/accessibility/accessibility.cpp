@@ -90,6 +90,39 @@ private:
     QString text_;
 };
 
+// Makes a screen reader speak a word that the program writes while the focus is on
+// another control: a screen reader follows the focus and leaves other changes unsaid.
+// The window holds a notification that nothing draws; each word written names it
+// with the text and shows it again, which a screen reader speaks. It goes with its
+// window, as one of the window's children.
+class Announcer final : public QObject {
+public:
+    explicit Announcer(QtWindow& window)
+        : QObject(&window), id_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(window)))
+    {
+        connect(&window, &QtWindow::wordWritten, this, &Announcer::announce);
+    }
+    ~Announcer() override { QAccessible::deleteAccessibleInterface(id_); }
+
+    // The notification's id; it is the window's last child to assistive technology.
+    QAccessible::Id id() const { return id_; }
+
+private:
+    // Hidden, then shown again with the text, so that the same text said twice is spoken twice.
+    void announce(const QString& text)
+    {
+        auto* notification = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id_));
+        notification->say({});
+        QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        notification->say(text);
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QAccessible::Id id_;
+};
+
 // A top-level window: a dialog when it has a fixed dialog frame, a frame otherwise.
 // Without a caption it goes by the application's name, as its taskbar entry would.
 // Its children are its client area and its notification, found by its id so that
@@ -153,8 +186,11 @@ QAccessibleInterface* bookAccessibility(const QString& className, QObject* objec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (is<QtWindow>(className))
-        return new WindowAccessible(widget, static_cast<QtWindow*>(widget)->announcer().id());
+    if (is<QtWindow>(className)) {
+        // The notification goes with its window, the window's interface with Qt's cache.
+        const auto* announcer = new Announcer(*static_cast<QtWindow*>(widget));
+        return new WindowAccessible(widget, announcer->id());
+    }
     if (is<Container>(className))
         return new ContainerAccessible(widget);
     if (is<PictureControl>(className))
@@ -168,28 +204,6 @@ void installAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(bookAccessibility), guardAccessibilityBus(), true);
     Q_UNUSED(installed);
-}
-
-Announcer::Announcer(QWidget& window)
-    : id_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(window)))
-{
-}
-
-Announcer::~Announcer()
-{
-    QAccessible::deleteAccessibleInterface(id_);
-}
-
-// Hidden, then shown again with the text, so that the same text said twice is spoken twice.
-void Announcer::announce(const QString& text)
-{
-    auto* notification = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id_));
-    notification->say({});
-    QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hidden);
-    notification->say(text);
-    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace tirelou::qt

@@ -5,6 +5,7 @@
 #include "double_click_guard.h"
 #include "font_configuration.h"
 #include "process_limits.h"
+#include "qt/accessibility/accessibility.h"
 #include "qt/accessibility/late_screen_readers.h"
 #include "qt/windows/conversions.h"
 #include "qt/windows/fonts.h"
@@ -38,6 +39,7 @@ void prepareApplication(const Book& book)
     installFontSubstitutes(book.fonts);
     installFrenchToolkitTexts();
     keepOneToolkitThread();
+    installAccessibility();
 }
 
 int run(const Book& book, int argc, char** argv)

@@ -21,8 +21,8 @@ int runBook(const Book& book);
 // `windows` (a test's recording window system, or `windows` itself).
 int runBook(const Book& book, QtWindowSystem& windows, WindowSystem& programWindows);
 
-// What every Qt process of the book sets up before its first window: names, fonts and
-// the toolkit's one drawing thread.
+// What every Qt process of the book sets up before its first window: names, fonts,
+// the toolkit's one drawing thread and what assistive technology is told.
 void prepareApplication(const Book& book);
 
 } // namespace tirelou::qt

@@ -7,6 +7,7 @@
 #include "runtime/window_system.h"
 #include "window_builder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -59,7 +60,6 @@ const QIcon& applicationIcon()
 QtWindow::QtWindow(WindowId id, const Form& description, WindowEvents& events)
     : QWidget(nullptr, frameFlags(description)), id_(id), description_(description), events_(events)
 {
-    installAccessibility();
     setObjectName(toQString(description.name));
     setWindowTitle(toQString(description.caption));
     // A fixed dialog's title bar shows no icon. Without a title bar the icon shows only in
@@ -150,6 +150,14 @@ void QtWindow::focusFirstControl()
 {
     if (firstFocus_)
         firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindow::announce(const QString& text)
+{
+    // What speaks for the window listens from the moment its accessible interface is
+    // built; asking for the interface builds it if no one has yet.
+    QAccessible::queryAccessibleInterface(this);
+    emit wordWritten(text);
 }
 
 bool QtWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qt/accessibility/accessibility.h"
 #include "runtime/form.h"
 #include "runtime/window_id.h"
 
@@ -36,9 +35,9 @@ public:
     // or where the window system does not say where windows are.
     std::optional<QPoint> movedFromStoredPlace() const;
     void focusFirstControl();
-    // Tells a screen reader a text the program wrote into one of the window's controls.
-    void announce(const QString& text) { announcer_.announce(text); }
-    const Announcer& announcer() const { return announcer_; }
+    // Tells whoever speaks for the window to assistive technology a text the program
+    // wrote into one of its controls (wordWritten).
+    void announce(const QString& text);
 
     WindowId id() const { return id_; }
     const Form& description() const { return description_; }
@@ -54,6 +53,11 @@ public:
 
     // A window off the screen is disabled, so that it offers nothing to press.
     void setVisible(bool visible) override;
+
+signals:
+    // A text the program wrote into one of the window's controls, for a screen reader to
+    // speak while the focus stays where it is.
+    void wordWritten(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,7 +78,6 @@ private:
     QPointer<QWidget> firstFocus_;
     bool retired_ = false;
     bool iconQueued_ = false; // by the first paint of a window without a title bar
-    Announcer announcer_{*this};
 };
 
 } // namespace tirelou::qt
