@@ -90,7 +90,8 @@ class Book:
     def __init__(self, program):
         self.events = []
         pyatspi.Registry.registerEventListener(
-            self._record, "object:state-changed:showing", "focus:", "window:activate")
+            self._record, "object:state-changed:showing", "focus:", "window:activate", "window:deactivate",
+            "object:property-change:accessible-name")
         # Nothing tells Qt that assistive technology runs: the book joins the bus by itself.
         env = {name: value for name, value in os.environ.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -105,8 +106,18 @@ class Book:
               " malformed calls refused")
 
     def _record(self, event):
+        """Keeps what a reader reads in its handler: the source's name, as the client
+        library has it then; of a notification, the texts it holds; of a name change,
+        the name the event carries."""
         try:
-            self.events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+            source, role = event.source, event.source.getRoleName()
+            if event.type == "object:property-change:accessible-name":
+                name = event.any_data if isinstance(event.any_data, str) else f"not a text: {event.any_data!r}"
+            elif role == "notification":
+                name = " ".join(child.name for child in children(source))
+            else:
+                name = source.name
+            self.events.append((event.type, role, name, event.detail1))
         except Exception as error:  # a source already gone: kept, for the record
             self.events.append((event.type, "gone", str(error), event.detail1))
 
@@ -273,12 +284,16 @@ def walk(book, controls):
         # A letter's word, the letter its name says.
         word = WORDS[said[-1]] if step.leads is None else None
         notified = len(notifications_of(book, word)) + 1
+        events_before = len(book.events)
         press(button)
         if word:
             mot = controls["txtMot"]
             wait_for(f"the word {word} in {step.window}'s word field", lambda: text_of(mot) == word)
             wait_for(f"a notification showing {word}", lambda: len(notifications_of(book, word)) >= notified)
             check(len([e for e in book.events if e[0] == "focus:"]) == focus_events, f"pressing {word} moved the focus")
+            renamed = [e for e in book.events[events_before:] if e[0] == "object:property-change:accessible-name"]
+            check(("object:property-change:accessible-name", "label", word, 0) in renamed,
+                  f"pressing {said} sent the name changes {renamed}, none carrying {word}")
             if not words:
                 text_is_one_french_run(mot)
                 press(button)
@@ -293,6 +308,11 @@ def walk(book, controls):
             print(f"ok: {said}, pressed through its action, ends the program with status 0")
         else:
             book.wait_showing(name_of(step.leads))
+            activated = ("window:activate", fact("kind", step.leads), name_of(step.leads), 0)
+            wait_for(f"{name_of(step.leads)} activated", lambda: activated in book.events[events_before:])
+            shown = book.events[events_before:]
+            check(("window:deactivate",) + activated[1:] not in shown,
+                  f"{name_of(step.leads)} was deactivated as it showed: {[e for e in shown if e[0].startswith('window:')]}")
             book.sweep(f"on {name_of(step.leads)}")
             if step.leads == "frmGL":
                 hidden_stay_as_they_were(book, words["frmAF"])

@@ -86,6 +86,7 @@ def other_orcas(own):
 class Orca:
     def __init__(self, home, speech):
         self.spoken = []
+        self.brailled = []  # each line Orca wrote to braille
         self.output = []  # every line Orca wrote, its own messages among them
         self.changed = threading.Condition()
         master, slave = pty.openpty()
@@ -110,10 +111,13 @@ class Orca:
                 for line in lines:
                     self.output.append(line.decode("utf-8", "replace"))
                     said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established'", line.decode("utf-8", "replace"))
-                    if said:
-                        with self.changed:
+                    brailled = re.search(r"BRAILLE LINE:  '(.*)'\s*$", line.decode("utf-8", "replace"))
+                    with self.changed:
+                        if said:
                             self.spoken.append(said.group(1))
-                            self.changed.notify_all()
+                        if brailled:
+                            self.brailled.append((len(self.spoken), brailled.group(1)))
+                        self.changed.notify_all()
 
     def languages(self):
         """The languages Orca read from the texts' attributes, and those it set its
@@ -125,6 +129,22 @@ class Orca:
     def mark(self):
         with self.changed:
             return len(self.spoken)
+
+    def braille_since(self, since):
+        """The lines Orca wrote to braille since the mark."""
+        with self.changed:
+            return [line for spoken, line in self.brailled if spoken >= since]
+
+    def wait_for_braille(self, since, line):
+        """Waits until Orca has written the line to braille, whole, since the mark."""
+        deadline = time.monotonic() + WAIT
+        with self.changed:
+            while line not in self.braille_since(since):
+                left = deadline - time.monotonic()
+                if self.process.poll() is not None or left <= 0:
+                    raise Failure(f"Orca did not write {line!r} to braille within {WAIT} s;"
+                                  f" it wrote {self.braille_since(since)}")
+                self.changed.wait(min(left, 0.5))
 
     def wait_for(self, since, *phrases):
         """Waits until Orca has said each phrase, in this order, since the mark; answers what it said."""
@@ -180,21 +200,23 @@ PAGE, PAGE_NAMES = fact("caption", "frmAF"), control_facts("name", "frmAF")
 MOT, LETTRE_A = PAGE_NAMES["txtMot"], PAGE_NAMES["cmdA"]
 
 STEPS = [
-    # what the user does, what Orca must say about it, in order
-    ("the book opens", None, [APPLICATION, "L'alphabet pour enfants", ENTRER]),
-    (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} selected"]),
-    (f"Tab to \"{ENTRER}\"", "Tab", [ENTRER]),
-    ("Enter", "Return", [PAGE, MOT]),
-    (f"Tab to \"{LETTRE_A}\"", "Tab", [LETTRE_A]),
-    ("Space", "space", [WORDS["A"]]),
-    (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} selected"]),
+    # what the user does, what Orca must say about it, in order, and a line it must
+    # write to braille
+    ("the book opens", None, [APPLICATION, "L'alphabet pour enfants", ENTRER], None),
+    (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} selected"], None),
+    (f"Tab to \"{ENTRER}\"", "Tab", [ENTRER], None),
+    ("Enter", "Return", [PAGE, MOT], None),
+    (f"Tab to \"{LETTRE_A}\"", "Tab", [LETTRE_A], None),
+    # The word alone, as the pressed letter writes it.
+    ("Space", "space", [WORDS["A"]], WORDS["A"]),
+    (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} selected"], None),
 ]
 
 
 # With --book-first: the book runs before the screen reader starts, as when a user
 # turns Orca on, or restarts it, with the book open.
 BOOK_FIRST = [
-    (f"Tab to \"{AUTEUR}\", Orca started after the book", "Tab", [AUTEUR, f"{AUTHOR} selected"]),
+    (f"Tab to \"{AUTEUR}\", Orca started after the book", "Tab", [AUTEUR, f"{AUTHOR} selected"], None),
 ]
 
 
@@ -231,14 +253,17 @@ def main(program):
             book = start_book_before_orca(program) if book_first else None
             orca = Orca(home, speech)
             orca.wait_for(0, "Screen reader on")
-            for step, keys, phrases in BOOK_FIRST if book_first else STEPS:
+            for step, keys, phrases, brailled in BOOK_FIRST if book_first else STEPS:
                 since = orca.mark()
                 if keys:
                     key(keys)
                 else:
                     book = start_book(program)
                 said = orca.wait_for(since, *phrases)
+                if brailled:
+                    orca.wait_for_braille(since, brailled)
                 print(f"{step}: " + " | ".join(said))
+                print(f"{step}, in braille: " + " | ".join(orca.braille_since(since)))
             read, set_to = orca.languages()
             print(f"Orca read the languages {sorted(read)} and set speech-dispatcher's to {sorted(set_to)}")
             if "fr" not in read:

@@ -294,12 +294,22 @@ void tst_accessibility::writtenWordIsAnnounced()
     QCOMPARE(notification->parent(), accessible(page));
 
     QVERIFY(!windows_.system().setText(WindowId::frmGL, "txtMot", "Gâteau").failed());
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Gâteau"));
+    // The word in a label of its own, which braille shows; the notification has no
+    // name to repeat it.
+    QCOMPARE(notification->childCount(), 1);
+    QAccessibleInterface* word = notification->child(0);
+    QCOMPARE(word->role(), QAccessible::StaticText);
+    QCOMPARE(word->text(QAccessible::Name), QStringLiteral("Gâteau"));
+    QCOMPARE(word->parent(), notification);
+    QCOMPARE(notification->indexOfChild(word), 0);
+    QVERIFY(notification->text(QAccessible::Name).isEmpty());
     QVERIFY(!notification->state().invisible);
+    QVERIFY(!word->state().invisible);
     QCOMPARE(page->focusWidget()->objectName(), QStringLiteral("cmdG"));
 
     QVERIFY(!windows_.system().hide(WindowId::frmGL).failed());
     QVERIFY(notification->state().invisible);
+    QVERIFY(word->state().invisible);
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -56,11 +56,12 @@ private:
     }
 };
 
-// The window's notification: no widget, nothing on the screen; showing while its
-// window is and once it has something to say.
-class AnnouncementAccessible final : public QAccessibleInterface {
+// The text of a window's notification: a label inside it, as desktop notifications
+// hold their texts. Orca 43 gives braille, and its notification history, the labels a
+// notification holds, not its name. No widget, nothing on the screen.
+class AnnouncementText final : public QAccessibleInterface {
 public:
-    explicit AnnouncementAccessible(QWidget& window) : window_(&window) {}
+    AnnouncementText(QWidget& window, QAccessible::Id notification) : window_(&window), notification_(notification) {}
 
     void say(const QString& text) { text_ = text; }
 
@@ -68,18 +69,53 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+    QAccessibleInterface* parent() const override { return QAccessible::accessibleInterface(notification_); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessibleInterface* holder = parent();
+        return holder ? holder->state() : QAccessible::State();
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QAccessible::Id notification_;
+    QString text_;
+};
+
+// The window's notification: no widget, nothing on the screen; showing while its
+// window is and once it has something to say. It has no name of its own: Orca 43
+// leaves out of braille a label that repeats the notification's name.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(QWidget& window) : window_(&window) {}
+
+    void say(const QString& text) { saying_ = !text.isEmpty(); }
+    void hold(QAccessible::Id text) { text_ = text; }
+    AnnouncementText* text() const { return static_cast<AnnouncementText*>(QAccessible::accessibleInterface(text_)); }
+
+    bool isValid() const override { return window_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? text() : nullptr; }
+    int childCount() const override { return text() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child && child == text() ? 0 : -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = text_.isEmpty() || !window_ || !window_->isVisible();
+        state.invisible = !saying_ || !window_ || !window_->isVisible();
         state.disabled = !window_ || !window_->isEnabled();
         state.readOnly = true;
         return state;
@@ -87,37 +123,55 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    QString text_;
+    QAccessible::Id text_ = 0;
+    bool saying_ = false;
 };
 
 // Makes a screen reader speak a word that the program writes while the focus is on
 // another control: a screen reader follows the focus and leaves other changes unsaid.
-// The window holds a notification that nothing draws; each word written names it
-// with the text and shows it again, which a screen reader speaks. It goes with its
+// The window holds a notification that nothing draws; each word written goes into
+// the label it holds and shows it again, which a screen reader speaks. It goes with its
 // window, as one of the window's children.
 class Announcer final : public QObject {
 public:
     explicit Announcer(QtWindow& window)
         : QObject(&window), id_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(window)))
     {
+        notification()->hold(QAccessible::registerAccessibleInterface(new AnnouncementText(window, id_)));
         connect(&window, &QtWindow::wordWritten, this, &Announcer::announce);
     }
-    ~Announcer() override { QAccessible::deleteAccessibleInterface(id_); }
+    ~Announcer() override
+    {
+        if (AnnouncementText* text = notification()->text())
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+        QAccessible::deleteAccessibleInterface(id_);
+    }
 
     // The notification's id; it is the window's last child to assistive technology.
     QAccessible::Id id() const { return id_; }
 
 private:
-    // Hidden, then shown again with the text, so that the same text said twice is spoken twice.
+    AnnouncementAccessible* notification() const
+    {
+        return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id_));
+    }
+
+    // Hidden, then shown again with the text, so that the same text said twice is
+    // spoken twice. The text's new name goes out before the notification shows: a
+    // reader that keeps what it read of an object reads it again from the event.
     void announce(const QString& text)
     {
-        auto* notification = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id_));
-        notification->say({});
-        QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
+        AnnouncementAccessible* shown = notification();
+        shown->say({});
+        QAccessibleEvent hidden(shown, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&hidden);
-        notification->say(text);
-        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        AnnouncementText* words = shown->text();
+        words->say(text);
+        QAccessibleEvent named(words, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        shown->say(text);
+        QAccessibleEvent showing(shown, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
     }
 
     QAccessible::Id id_;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -158,6 +159,75 @@ private:
     QHash<QString, Declaration> declarations_;
 };
 
+// Qt's bridge sends a name or description change with a reference to the object in
+// place of the new text (every Qt 6 release so far): a reader that takes the text from
+// the event, as Orca 48 does, gets no text. The book sends the change itself, as
+// AT-SPI defines it, from the bridge's own connection.
+void sendTextChange(QAccessibleInterface& object, QAccessible::Text kind)
+{
+    QDBusConnection bus(busName);
+    if (!bus.isConnected())
+        return;
+    QDBusMessage change = QDBusMessage::createSignal(objectsPath + u'/' + QString::number(QAccessible::uniqueId(&object)),
+                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(objectsPath + QStringLiteral("/root"));
+    application.endStructure();
+    change << (kind == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
+           << 0 << 0 << QVariant::fromValue(QDBusVariant(object.text(kind))) << QVariant::fromValue(application);
+    bus.send(change);
+}
+
+void screenEvent(QAccessibleEvent* event);
+
+// Hands the event to Qt's bridge, which Qt calls when no handler is installed.
+void toBridge(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(screenEvent);
+}
+
+// What the bridge last said of each top-level window's activation.
+QHash<QAccessible::Id, bool>& activeWindows()
+{
+    static QHash<QAccessible::Id, bool> active;
+    return active;
+}
+
+// The events Qt sends to its bridge, screened. Qt's window announces a change of its
+// activation on every focus change, and the bridge reads the state when the event
+// comes: a page that is about to become the active window, not active yet, is sent
+// a deactivation just before its activation (Qt 6.4 and 6.8). Only a true change goes
+// out.
+void screenEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (!object)
+        return toBridge(event);
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+        return sendTextChange(*object, QAccessible::Name);
+    case QAccessible::DescriptionChanged:
+        return sendTextChange(*object, QAccessible::Description);
+    case QAccessible::StateChanged: {
+        if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+            break;
+        const bool active = object->state().active;
+        bool& said = activeWindows()[QAccessible::uniqueId(object)];
+        if (said == active)
+            return;
+        said = active;
+        break;
+    }
+    default:
+        break;
+    }
+    toBridge(event);
+}
+
 // Puts the guard between the bus and the bridge, once the bridge has registered.
 void guard()
 {
@@ -170,6 +240,7 @@ void guard()
         return;
     bus.unregisterObject(objectsPath);
     bus.registerVirtualObject(objectsPath, new Guard(*bridge), QDBusConnection::SubPath);
+    QAccessible::installUpdateHandler(screenEvent);
 }
 
 // The bridge turns active, then registers its objects in the same call: the guard
