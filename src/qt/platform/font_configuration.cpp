@@ -28,7 +28,9 @@ std::string configurationOf(const std::set<std::string>& files)
     xml += "<selectfont><acceptfont>";
     for (const std::string& file : files)
         xml += "<glob>" + file + "</glob>";
-    return xml + "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+    // "/*", every file, as every path is absolute: fontconfig 2.15 (Debian 13) matches
+    // nothing with a glob that starts with "*" (2.14 and 2.17 do).
+    return xml + "</acceptfont><rejectfont><glob>/*</glob></rejectfont></selectfont></fontconfig>";
 }
 
 // A file missing or no font, or a rule that drops the folders, leaves one out.
