@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the book draws, in the font it is drawn with, made of characters that
-// font's file holds: the book knows no other font (qt/font_configuration.h), so a
+// font's file holds: the book knows no other font (qt/platform/font_configuration.h), so a
 // character outside it would be drawn from whatever fallback is left, or as a box.
 // The texts are the descriptions' (captions, labels, each letter's word in its
 // page's word field), the error box's and Qt's French menu of a text box.
