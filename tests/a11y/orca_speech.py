@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says of the book, from the keyboard as a blind user
 walks it: the opening, Tab into "Auteur" and on to "Visionner l'alphabet", Enter, Tab
-to "Lettre A", Space, Shift+Tab back into "Mot"; with --book-first, Orca started
-after the book, then Tab.
+to "Lettre A", Space, Shift+Tab back into "Mot", then flat review down to the
+picture that Space showed; with --book-first, Orca started after the book, then Tab.
 
 Run inside a desktop session with its own session bus (see orca_speech.sh):
 orca_speech.py path/to/tirelou [--book-first]. Orca needs no sound device: its debug
@@ -26,7 +26,7 @@ from gi.repository import Gio, GLib
 
 # The book's facts as the tests describe them, shared with the other languages' tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from book_facts import APPLICATION, WORDS, control_facts, fact  # noqa: E402
+from book_facts import APPLICATION, WORDS, control_facts, fact, picture  # noqa: E402
 from failure import Failure, run  # noqa: E402
 
 WAIT = 30  # seconds: the longest Orca may take to say one step
@@ -110,7 +110,7 @@ class Orca:
                 *lines, pending = pending.split(b"\n")
                 for line in lines:
                     self.output.append(line.decode("utf-8", "replace"))
-                    said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established'", line.decode("utf-8", "replace"))
+                    said = re.search(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'", line.decode("utf-8", "replace"))
                     brailled = re.search(r"BRAILLE LINE:  '(.*)'\s*$", line.decode("utf-8", "replace"))
                     with self.changed:
                         if said:
@@ -210,6 +210,11 @@ STEPS = [
     # The word alone, as the pressed letter writes it.
     ("Space", "space", [WORDS["A"]], WORDS["A"]),
     (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} selected"], None),
+    # Flat review, from the top line (the word field) to the next, the picture A
+    # showed, and the object under review spoken whole, its description with it.
+    ("flat review, top line", "Insert+KP_Home", [WORDS["A"]], None),
+    ("flat review, next line", "KP_Page_Up", [WORDS["A"]], None),
+    ("flat review, the object under review", "Insert+KP_Begin", [WORDS["A"], picture("A")], None),
 ]
 
 

@@ -159,25 +159,41 @@ private:
     QHash<QString, Declaration> declarations_;
 };
 
-// Qt's bridge sends a name or description change with a reference to the object in
-// place of the new text (every Qt 6 release so far): a reader that takes the text from
-// the event, as Orca 48 does, gets no text. The book sends the change itself, as
-// AT-SPI defines it, from the bridge's own connection.
-void sendTextChange(QAccessibleInterface& object, QAccessible::Text kind)
+// An object event, as AT-SPI defines it, from the bridge's own connection.
+void sendEvent(QAccessibleInterface& object, const QString& member, const QString& kind, int detail,
+               const QVariant& data)
 {
     QDBusConnection bus(busName);
     if (!bus.isConnected())
         return;
-    QDBusMessage change = QDBusMessage::createSignal(objectsPath + u'/' + QString::number(QAccessible::uniqueId(&object)),
-                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
+    QDBusMessage event = QDBusMessage::createSignal(objectsPath + u'/' + QString::number(QAccessible::uniqueId(&object)),
+                                                    QStringLiteral("org.a11y.atspi.Event.Object"), member);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(objectsPath + QStringLiteral("/root"));
     application.endStructure();
-    change << (kind == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
-           << 0 << 0 << QVariant::fromValue(QDBusVariant(object.text(kind))) << QVariant::fromValue(application);
-    bus.send(change);
+    event << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
+    bus.send(event);
+}
+
+// Qt's bridge sends a name or description change with a reference to the object in
+// place of the new text (every Qt 6 release so far): a reader that takes the text from
+// the event, as Orca 48 does, gets no text. The book sends the change with the text.
+void sendTextChange(QAccessibleInterface& object, QAccessible::Text kind)
+{
+    sendEvent(object, QStringLiteral("PropertyChange"),
+              kind == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"),
+              0, object.text(kind));
+}
+
+// Qt's bridge tells of an object that shows or hides by its "showing" state alone,
+// though "visible" changes with it (every Qt 6 release so far): a reader that keeps the
+// states it read, as Orca does, takes a picture shown after it first looked for one
+// that is still invisible, and its flat review leaves it out.
+void sendVisibleChange(QAccessibleInterface& object, bool visible)
+{
+    sendEvent(object, QStringLiteral("StateChanged"), QStringLiteral("visible"), visible ? 1 : 0,
+              QVariant::fromValue(0));
 }
 
 void screenEvent(QAccessibleEvent* event);
@@ -212,6 +228,11 @@ void screenEvent(QAccessibleEvent* event)
         return sendTextChange(*object, QAccessible::Name);
     case QAccessible::DescriptionChanged:
         return sendTextChange(*object, QAccessible::Description);
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+        // First, so that a reader told that the object shows finds it visible.
+        sendVisibleChange(*object, event->type() == QAccessible::ObjectShow);
+        break;
     case QAccessible::StateChanged: {
         if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
             break;
