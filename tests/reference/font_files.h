@@ -6,9 +6,10 @@
 
 namespace tirelou::testing {
 
-// Each font the windows ask for, with the face Qt picks for it and the file and
-// rendering settings fontconfig gives for that face; empty when all are those the
-// reference images were drawn with, else a note for each that is not.
-QStringList fontFilesNotAsDrawn();
+// The set of reference images drawn with the font files, versions and rendering
+// settings fontconfig gives for the fonts the windows ask for: its folder under
+// tests/reference/images. Empty when no set was drawn with them, and then in
+// notAsDrawn a note for each font that differs from each set.
+QString referenceSetOfTheseFonts(QStringList& notAsDrawn);
 
 } // namespace tirelou::testing

@@ -2,7 +2,8 @@
 // Every window in every state a person can bring it to, drawn offscreen and
 // compared pixel for pixel with its committed reference image. Run once at a
 // device-pixel ratio of 1 and once with QT_SCALE_FACTOR=2; the images of each
-// ratio live in a folder of their own. TIRELOU_REGENERATE_REFERENCES=1 writes the
+// ratio live in a folder of their own, in the set drawn with the fonts fontconfig
+// gives (one a release: font_files.cpp). TIRELOU_REGENERATE_REFERENCES=1 writes the
 // drawn images as the new references instead (`make references`).
 #include "book_run.h"
 #include "font_files.h"
@@ -118,15 +119,16 @@ void tst_reference_images::initTestCase()
     QVERIFY2(QApplication::style()->name() == u"fusion",
              qPrintable("drawn in the " + QApplication::style()->name()
                         + " style; the reference images are in Qt's own, fusion (is QT_STYLE_OVERRIDE set?)"));
-    const QStringList wrongFonts = tirelou::testing::fontFilesNotAsDrawn();
-    QVERIFY2(wrongFonts.isEmpty(),
-             qPrintable("not the fonts the reference images were drawn with, so their pixels cannot match:\n  "
+    QStringList wrongFonts;
+    const QString set = tirelou::testing::referenceSetOfTheseFonts(wrongFonts);
+    QVERIFY2(!set.isEmpty(),
+             qPrintable("not the fonts any set of reference images was drawn with, so their pixels cannot match:\n  "
                         + wrongFonts.join("\n  ")));
 
     const qreal ratio = qApp->devicePixelRatio();
     QVERIFY2(ratio == 1 || ratio == 2, qPrintable(QStringLiteral("references exist for ratios 1 and 2, not %1").arg(ratio)));
-    references_.setPath(QStringLiteral(REFERENCE_IMAGES_DIR "/") + scaleFolder());
-    mismatches_.setPath(QStringLiteral(MISMATCH_IMAGES_DIR "/") + scaleFolder());
+    references_.setPath(QStringLiteral(REFERENCE_IMAGES_DIR "/") + set + u'/' + scaleFolder());
+    mismatches_.setPath(QStringLiteral(MISMATCH_IMAGES_DIR "/") + set + u'/' + scaleFolder());
     QVERIFY(references_.mkpath(QStringLiteral(".")));
     QVERIFY(mismatches_.removeRecursively() || !mismatches_.exists());
     QVERIFY(mismatches_.mkpath(QStringLiteral(".")));
