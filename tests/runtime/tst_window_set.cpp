@@ -81,27 +81,29 @@ void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown_data()
     QTest::newRow("a digit key on the splash does the same") << QStringList{"key frmSplash 7"} << QStringList{} << QStringList{}
                                                   << 0;
     QTest::newRow("Entrer shows A-F over the hidden splash")
-        << walkEvents.mid(0, 1) << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"} << stillRunning;
-    QTest::newRow("A-F's next page shows G-L") << walkEvents.mid(0, 2) << allWindows.mid(0, 3)
+        << walkTo(WindowId::frmAF) << QStringList{"frmSplash", "frmAF"} << QStringList{"frmAF"} << stillRunning;
+    QTest::newRow("A-F's next page shows G-L") << walkTo(WindowId::frmGL) << windowsTo(WindowId::frmGL)
                                                  << QStringList{"frmGL"} << stillRunning;
-    QTest::newRow("G-L's next page shows M-R") << walkEvents.mid(0, 3) << allWindows.mid(0, 4)
+    QTest::newRow("G-L's next page shows M-R") << walkTo(WindowId::frmMR) << windowsTo(WindowId::frmMR)
                                                  << QStringList{"frmMR"} << stillRunning;
-    QTest::newRow("M-R's Command7 shows S-X") << walkEvents.mid(0, 4) << allWindows.mid(0, 5)
+    QTest::newRow("M-R's Command7 shows S-X") << walkTo(WindowId::frmSX) << windowsTo(WindowId::frmSX)
                                                 << QStringList{"frmSX"} << stillRunning;
-    QTest::newRow("S-X's Command7 shows Y-Z") << walkEvents.mid(0, 5) << allWindows.mid(0, 6)
+    QTest::newRow("S-X's Command7 shows Y-Z") << walkTo(WindowId::frmYZ) << windowsTo(WindowId::frmYZ)
                                                 << QStringList{"frmYZ"} << stillRunning;
     QTest::newRow("Y-Z's Command3 shows the farewell")
         << walkEvents << allWindows << QStringList{"frmBye"} << stillRunning;
     QTest::newRow("Quitter ends the run with every window loaded")
         << walkEvents + QStringList{walkEnd} << allWindows << QStringList{"frmBye"} << 0;
     QTest::newRow("letters on the way change no window")
-        << QStringList{walkEvents[0], "click frmAF cmdA", walkEvents[1], "click frmGL cmdG"}
-        << allWindows.mid(0, 3) << QStringList{"frmGL"} << stillRunning;
+        << QStringList{walkStepOpening(WindowId::frmAF), "click frmAF cmdA", walkStepOpening(WindowId::frmGL),
+                       "click frmGL cmdG"}
+        << windowsTo(WindowId::frmGL) << QStringList{"frmGL"} << stillRunning;
     QTest::newRow("a click on a control with no handler changes nothing")
         << QStringList{"click frmSplash Text1"} << QStringList{"frmSplash"} << QStringList{"frmSplash"}
         << stillRunning;
     QTest::newRow("closing a page ends the run with its windows loaded")
-        << walkEvents.mid(0, 2) + QStringList{"close frmGL"} << allWindows.mid(0, 3) << QStringList{"frmGL"} << 0;
+        << walkTo(WindowId::frmGL) + QStringList{"close frmGL"} << windowsTo(WindowId::frmGL) << QStringList{"frmGL"}
+        << 0;
 }
 
 void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown()
@@ -136,13 +138,13 @@ void WindowSetTest::handlersMakeTheirCallsInOrder_data()
         << QStringList{"create frmSplash", "build frmSplash", "setCaption frmSplash lblVersion " + versionCaption,
                        "setCaption frmSplash lblProductName Tirelou", "show frmSplash"};
     QTest::newRow("Entrer shows A-F first, then hides the splash")
-        << QStringList{} << walkEvents[0]
+        << QStringList{} << walkStepOpening(WindowId::frmAF)
         << QStringList{"create frmAF", "build frmAF", "show frmAF", "hide frmSplash"};
     QTest::newRow("A-F's next page hides A-F first, then shows G-L")
-        << walkEvents.mid(0, 1) << walkEvents[1]
+        << walkTo(WindowId::frmAF) << walkStepOpening(WindowId::frmGL)
         << QStringList{"hide frmAF", "create frmGL", "build frmGL", "show frmGL"};
     QTest::newRow("Y-Z's next page hides Y-Z first, then shows the farewell")
-        << walkEvents.mid(0, 5) << walkEvents[5]
+        << walkTo(WindowId::frmYZ) << walkStepOpening(WindowId::frmBye)
         << QStringList{"hide frmYZ", "create frmBye", "build frmBye", "show frmBye"};
     QTest::newRow("a key on the splash unloads it, then the run ends")
         << QStringList{} << QString("key frmSplash x") << QStringList{"unload frmSplash", "end 0"};
@@ -207,13 +209,13 @@ void WindowSetTest::aWindowLoadedAfterAnUnloadRunsItsLoadAgain()
 void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()
 {
     HeadlessRun run;
-    play(run, QStringList{walkEvents[0], "click frmAF cmdA"} + walkEvents.mid(1) + QStringList{walkEnd});
+    play(run, walkTo(WindowId::frmAF) + QStringList{"click frmAF cmdA"} + walkFrom(WindowId::frmAF, WindowId::frmBye) + QStringList{walkEnd});
 
     QStringList hiddenLoaded;
     for (const QString& name : loaded(run))
         if (!visible(run).contains(name))
             hiddenLoaded << name;
-    QCOMPARE(hiddenLoaded, allWindows.mid(0, 6));
+    QCOMPARE(hiddenLoaded, windowsTo(WindowId::frmYZ));
     QCOMPARE(exitStatusOf(run), 0);
     QCOMPARE(callsSince(run, 0).filter("unload"), QStringList{});
     QCOMPARE(callsSince(run, 0).last(), QString("end 0"));
@@ -226,7 +228,7 @@ void WindowSetTest::keyOnTheSplashBeforeItsButtonEndsTheRun()
     HeadlessRun run;
     run.program.start();
     QVERIFY2(!run.program.keyPress(WindowId::frmSplash, U'a'), "the key goes nowhere once the splash is gone");
-    deliver(run, {walkEvents[0]});
+    deliver(run, {walkStepOpening(WindowId::frmAF)});
 
     QCOMPARE(loaded(run), QStringList{});
     QCOMPARE(toQStringList(windowInstances(run.program.windows())), QStringList{"frmSplash"});
@@ -239,11 +241,11 @@ void WindowSetTest::eventsAfterTheEndAreIgnored_data()
     QTest::addColumn<QStringList>("later");
 
     QTest::newRow("after a key on the splash")
-        << QStringList{"key frmSplash a"} << QStringList{walkEvents[0], "key frmSplash b", "close frmSplash"};
+        << QStringList{"key frmSplash a"} << QStringList{walkStepOpening(WindowId::frmAF), "key frmSplash b", "close frmSplash"};
     QTest::newRow("after Quitter") << walkEvents + QStringList{walkEnd}
-                                   << QStringList{walkEnd, walkEvents[5], "click frmAF cmdA", "close frmBye"};
-    QTest::newRow("after closing a page") << walkEvents.mid(0, 2) + QStringList{"close frmGL"}
-                                          << QStringList{"click frmGL cmdG", walkEvents[2], "close frmGL"};
+                                   << QStringList{walkEnd, walkStepOpening(WindowId::frmBye), "click frmAF cmdA", "close frmBye"};
+    QTest::newRow("after closing a page") << walkTo(WindowId::frmGL) + QStringList{"close frmGL"}
+                                          << QStringList{"click frmGL cmdG", walkStepOpening(WindowId::frmMR), "close frmGL"};
 }
 
 void WindowSetTest::eventsAfterTheEndAreIgnored()
@@ -272,16 +274,16 @@ void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored_data()
     QTest::addColumn<QStringList>("later");
 
     QTest::newRow("Entrer on the hidden splash while G-L is up")
-        << walkEvents.mid(0, 2) << QStringList{walkEvents[0]};
+        << walkTo(WindowId::frmGL) << QStringList{walkStepOpening(WindowId::frmAF)};
     QTest::newRow("a letter on hidden A-F while G-L is up")
-        << QStringList{walkEvents[0], "click frmAF cmdB", walkEvents[1]} << QStringList{"click frmAF cmdA"};
+        << QStringList{walkStepOpening(WindowId::frmAF), "click frmAF cmdB", walkStepOpening(WindowId::frmGL)} << QStringList{"click frmAF cmdA"};
     QTest::newRow("the next page of hidden A-F while M-R is up")
-        << walkEvents.mid(0, 3) << QStringList{walkEvents[1]};
-    QTest::newRow("a key on the hidden splash") << walkEvents.mid(0, 1) << QStringList{"key frmSplash a"};
-    QTest::newRow("closing hidden A-F while G-L is up") << walkEvents.mid(0, 2) << QStringList{"close frmAF"};
+        << walkTo(WindowId::frmMR) << QStringList{walkStepOpening(WindowId::frmGL)};
+    QTest::newRow("a key on the hidden splash") << walkTo(WindowId::frmAF) << QStringList{"key frmSplash a"};
+    QTest::newRow("closing hidden A-F while G-L is up") << walkTo(WindowId::frmGL) << QStringList{"close frmAF"};
     QTest::newRow("a letter of a page not shown yet") << QStringList{} << QStringList{"click frmGL cmdG"};
     QTest::newRow("Quitter before the farewell is shown")
-        << walkEvents.mid(0, 5) << QStringList{walkEnd};
+        << walkTo(WindowId::frmYZ) << QStringList{walkEnd};
 }
 
 void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored()

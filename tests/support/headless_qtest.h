@@ -24,6 +24,13 @@ inline const QStringList allWindows = [] {
     return windows;
 }();
 
+// The windows the walk has opened once it has opened that one, the splash first.
+inline QStringList windowsTo(WindowId window)
+{
+    const QString name = toQString(nameOf(window));
+    return allWindows.mid(0, allWindows.indexOf(name) + 1);
+}
+
 inline void deliver(HeadlessRun& run, const QStringList& events)
 {
     for (const QString& event : events)

@@ -25,6 +25,18 @@ inline QStringList walkTo(WindowId window)
     qFatal("the walk does not reach %s", nameOf(window).data());
 }
 
+// The walk's actions from one window on the screen to a later one, its letters left out.
+inline QStringList walkFrom(WindowId from, WindowId to) { return walkTo(to).mid(walkTo(from).size()); }
+
+// The walk's action that opens the window (none opens the splash).
+inline QString walkStepOpening(WindowId window)
+{
+    for (const WalkStep& step : walkSteps)
+        if (step.opens == window)
+            return toQString(step.action);
+    qFatal("no step of the walk opens %s", nameOf(window).data());
+}
+
 // Every step of the walk, its letters included, to the action that ends the run.
 inline QStringList wholeWalk()
 {
