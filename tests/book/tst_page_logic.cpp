@@ -74,12 +74,13 @@ void PageLogicTest::selectingLettersShowsPicturesAndWord_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("word");
 
-    // G and M alone keep the picture shown before them; every other letter hides it.
+    // A letter that keeps the other pictures (windows.txt) leaves the one shown before it;
+    // every other letter hides it.
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const QByteArray page = lettersOn(pageOf(letter));
         const char before = page.front() == letter ? page.back() : page.front();
         QStringList shown{QString("img") + letter};
-        if (letter == 'G' || letter == 'M')
+        if (keepsOtherPictures(letter))
             shown << QString("img") + before;
         shown.sort();
         QTest::addRow("%c after %c shows %s and its word", letter, before, qPrintable(shown.join(" and ")))

@@ -8,6 +8,8 @@
 #include "book_run.h"
 #include "font_files.h"
 #include "image_difference.h"
+#include "window_named.h"
+#include "windows.h"
 
 #include "qt/platform/font_configuration.h"
 #include "qt/platform/platform.h"
@@ -29,31 +31,22 @@ struct WindowState {
     QStringList actions;
 };
 
-struct Page {
-    QString window;
-    QStringList path;
-    QList<std::pair<QChar, QString>> buttons; // letter, button
-};
-
-const QList<Page> pages{
-    {"frmAF", toAF, {{'A', "cmdA"}, {'B', "cmdB"}, {'C', "cmdC"}, {'D', "cmdD"}, {'E', "cmdE"}, {'F', "cmdF"}}},
-    {"frmGL", toGL, {{'G', "cmdG"}, {'H', "cmdH"}, {'I', "cmdI"}, {'J', "cmdJ"}, {'K', "cmdK"}, {'L', "cmdL"}}},
-    {"frmMR",
-     toMR,
-     {{'M', "Command1"}, {'N', "Command2"}, {'O', "Command3"}, {'P', "Command4"}, {'Q', "Command5"}, {'R', "Command6"}}},
-    {"frmSX", toSX, {{'S', "cmdS"}, {'T', "cmdT"}, {'U', "cmdU"}, {'V', "cmdV"}, {'W', "cmdW"}, {'X', "cmdX"}}},
-    {"frmYZ", toYZ, {{'Y', "cmdY"}, {'Z', "cmdZ"}}},
-};
-
 QList<WindowState> windowStates()
 {
     QList<WindowState> states{{"frmSplash after Load", {}}};
-    for (const Page& page : pages) {
-        states.append({page.window + " first shown", page.path});
-        for (const auto& [letter, button] : page.buttons)
-            states.append({page.window + " after " + letter, page.path + QStringList{"click " + button}});
+    QString page;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const LetterButton button = letterButton(letter);
+        const QString window = toQString(button.window);
+        const QStringList path = walkTo(windowNamed(button.window));
+        if (window != page) {
+            page = window;
+            states.append({window + " first shown", path});
+        }
+        states.append({window + " after " + QChar(letter), path + QStringList{"click " + toQString(button.control)}});
     }
-    // G and M keep the picture shown before them, which covers theirs; any other letter hides them again.
+    // A letter that keeps the other pictures, after another whose picture then covers its
+    // own, and a third letter after them that hides both again.
     states.append({"frmGL after H then G", toGL + QStringList{"click cmdH", "click cmdG"}});
     states.append({"frmGL after H then G then J", toGL + QStringList{"click cmdH", "click cmdG", "click cmdJ"}});
     states.append({"frmMR after P then M", toMR + QStringList{"click Command4", "click Command1"}});

@@ -43,7 +43,7 @@ const std::vector<BookRules::Letter>& bookLetters()
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             const testing::LetterButton button = testing::letterButton(letter);
             all.push_back({letter, testing::windowNamed(button.window), button.control, std::string("img") + letter,
-                           testing::expectedWord(letter), letter == 'G' || letter == 'M'});
+                           testing::expectedWord(letter), testing::keepsOtherPictures(letter)});
         }
         return all;
     }();
