@@ -44,7 +44,6 @@ struct Control {
     std::string_view text;
     std::optional<Colour> backColor;
     std::optional<Colour> foreColor;
-    std::optional<Colour> maskColor; // a push button holds one, but a standard button never shows it
     std::optional<Font> font;
     Alignment alignment = Alignment::Left;
     bool autoSize = false;

@@ -54,8 +54,9 @@ constexpr std::array panelControls{
     Control{.name = cmdEntrer, .kind = ControlKind::CommandButton,
             .left = 120_tw, .top = 3240_tw, .width = 1815_tw, .height = 735_tw, .tabIndex = 6,
             .caption = "Visionner l'alphabet",
-            // A standard push button never shows these two.
-            .backColor = Colour::rgb(0x8080FF), .maskColor = Colour::rgb(0x8080FF),
+            // A standard push button never shows its back colour, nor its mask colour, the
+            // same light blue, which nothing here carries since nothing could draw it.
+            .backColor = Colour::rgb(0x8080FF),
             .font = Font{.name = fontNames::bankGothic, .size = points(12)}},
     Control{.name = "Text1", .kind = ControlKind::TextBox,
             .left = 4320_tw, .top = 3240_tw, .width = 2655_tw, .height = 375_tw, .tabIndex = 7,

@@ -51,7 +51,7 @@ const Form& paintedForm()
     static const std::array controls{
         Control{.name = "cmdOver", .kind = ControlKind::CommandButton,
                 .left = 150_tw, .top = 150_tw, .width = 600_tw, .height = 300_tw, .tabIndex = 0,
-                .backColor = ignoredButtonColour, .maskColor = ignoredButtonColour},
+                .backColor = ignoredButtonColour},
         Control{.name = "cmdPlain", .kind = ControlKind::CommandButton,
                 .left = 150_tw, .top = 1500_tw, .width = 600_tw, .height = 300_tw, .tabIndex = 1},
         Control{.name = "lblFill", .kind = ControlKind::Label,
