@@ -2,6 +2,7 @@
 // The run-time error path on Qt: a failed call inside a handler reaches the
 // error reporter with its code and description, and the run ends with status 1.
 #include "book_run.h"
+#include "error_descriptions.h"
 #include "qt/windows/error_report.h"
 #include "test_windows.h"
 
@@ -68,6 +69,12 @@ struct Run {
 
 constexpr int stillRunning = -1;
 
+// What the error box says for a code: its number, then its description (errors.txt).
+QString reportText(int code)
+{
+    return QStringLiteral("Erreur d'exécution '%1' :\n\n%2").arg(code).arg(testing::errorDescription(code));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Load)
@@ -90,9 +97,9 @@ void RunTimeErrorTest::failedCallIsReportedAndEndsTheRun_data()
     QTest::addColumn<int>("exitStatus");
 
     const QStringList opening{"create frmSplash", "build frmSplash"};
-    const QString objectRequired = "Erreur d'exécution '424' :\n\nObjet requis";
-    const QString notSupported = "Erreur d'exécution '438' :\n\nPropriété ou méthode non gérée par cet objet";
-    const QString outOfMemory = "Erreur d'exécution '7' :\n\nMémoire insuffisante";
+    const QString objectRequired = reportText(424);
+    const QString notSupported = reportText(438);
+    const QString outOfMemory = reportText(7);
 
     QTest::newRow("no failure: nothing reported, the run goes on")
         << Load{captionOnLabel} << ""
@@ -155,7 +162,7 @@ void RunTimeErrorTest::failedCallInAClickHandlerEndsTheRun()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(run.reports().size(), 1u);
     QCOMPARE(run.reports().front().code, 424);
-    QCOMPARE(qt::runTimeErrorText(run.reports().front()), QString("Erreur d'exécution '424' :\n\nObjet requis"));
+    QCOMPARE(qt::runTimeErrorText(run.reports().front()), reportText(424));
     QCOMPARE(run.exitStatus(), std::optional<int>(1));
     QVERIFY(!run.window(WindowId::frmSplash));
     QCOMPARE(test.calls().last(), QString("setText frmSplash txtAbsent Bonjour"));
