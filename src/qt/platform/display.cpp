@@ -33,53 +33,6 @@ struct Answer {
     std::optional<XScreen> x11Screen;
 };
 
-std::optional<std::string> property(xcb_connection_t* connection, xcb_get_property_cookie_t asked, xcb_atom_t type)
-{
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, asked, nullptr);
-    if (!reply)
-        return std::nullopt;
-    std::optional<std::string> value;
-    if (reply->type == type)
-        value.emplace(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    std::free(reply);
-    return value;
-}
-
-// The screen's size, narrowed to its work area where the desktop names one, and Xft.dpi.
-// Asked for two at a time: each wait for the server is a round trip the start pays.
-XScreen screenOf(xcb_connection_t* connection, const xcb_screen_t& screen)
-{
-    XScreen seen{double(screen.width_in_pixels), double(screen.height_in_pixels)};
-    const char workAreaName[] = "_NET_WORKAREA";
-    const xcb_intern_atom_cookie_t workAreaAtom = xcb_intern_atom(connection, 1, sizeof workAreaName - 1, workAreaName);
-    const xcb_get_property_cookie_t resourcesAsked =
-        xcb_get_property(connection, 0, screen.root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, workAreaAtom, nullptr);
-    if (atom && atom->atom != XCB_ATOM_NONE) {
-        const auto area = property(
-            connection, xcb_get_property(connection, 0, screen.root, atom->atom, XCB_ATOM_CARDINAL, 0, 4), XCB_ATOM_CARDINAL);
-        if (area && area->size() >= 4 * sizeof(std::uint32_t)) {
-            std::uint32_t box[4];
-            std::memcpy(box, area->data(), sizeof box);
-            if (box[2] > 0 && box[3] > 0)
-                seen.width = box[2], seen.height = box[3];
-        }
-    }
-    std::free(atom);
-    if (const auto resources = property(connection, resourcesAsked, XCB_ATOM_STRING)) {
-        // Only as xrdb writes it, a tab after the colon: Qt reads no other form, and a
-        // resolution Qt does not draw at must not scale the book either.
-        constexpr std::string_view name = "Xft.dpi:\t";
-        const std::size_t at = resources->find(name);
-        if (at != std::string::npos && (at == 0 || (*resources)[at - 1] == '\n')) {
-            const double dpi = std::atof(resources->c_str() + at + name.size());
-            if (std::isfinite(dpi) && dpi > 0)
-                seen.dpi = dpi;
-        }
-    }
-    return seen;
-}
-
 // What keeps X11 windows from opening, or what the screen is: one connection for both.
 Answer x11Answer()
 {
@@ -98,7 +51,7 @@ Answer x11Answer()
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < number && screens.rem; ++i)
             xcb_screen_next(&screens);
-        answer.x11Screen = screenOf(connection, *screens.data);
+        answer.x11Screen = readXScreen(connection, *screens.data, number);
     }
     xcb_disconnect(connection);
     return answer;

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "x_screen.h"
+
 #include <optional>
 #include <string>
 
 namespace tirelou::qt {
-
-// What an X server says of its screen: its work area (the screen less the desktop's
-// panels) and the desktop's font resolution (Xft.dpi), where it sets one.
-struct XScreen {
-    double width = 0, height = 0;
-    std::optional<double> dpi;
-};
 
 // Where the book's windows go, found before Qt starts, so that a missing display ends
 // the program with a plain sentence rather than an abort.
