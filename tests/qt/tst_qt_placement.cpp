@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window goes in a screen's area: as near its wanted place as the area allows,
-// its frame included, and top-left first where it is too large.
+// its frame included, and top-left first where it is too large; on several monitors,
+// within the one it is on.
 #include "qt/windows/placement.h"
 
 #include <QTest>
@@ -11,6 +12,8 @@ class PlacementTest : public QObject {
 private slots:
     void nearestPlaceWithinTheArea_data();
     void nearestPlaceWithinTheArea();
+    void onTheMonitorsAWindowIsOn_data();
+    void onTheMonitorsAWindowIsOn();
 };
 
 void PlacementTest::nearestPlaceWithinTheArea_data()
@@ -43,6 +46,35 @@ void PlacementTest::nearestPlaceWithinTheArea()
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
     QCOMPARE(tirelou::qt::withinArea(client, frame, area), placed);
+}
+
+// Two equal monitors side by side, as a projector beside a laptop, and a small primary
+// monitor with a larger one beside it (nothing shows below the small one's bottom).
+void PlacementTest::onTheMonitorsAWindowIsOn_data()
+{
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QPoint>("placed");
+
+    const QList<QRect> equal{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
+    const QList<QRect> unequal{QRect(0, 0, 1024, 768), QRect(1024, 0, 1920, 1080)};
+    QTest::newRow("on the second monitor: where it was wanted") << QRect(1600, 300, 368, 231) << equal << QPoint(1600, 300);
+    QTest::newRow("across both, wholly shown: where it was wanted") << QRect(1099, 300, 368, 231) << equal << QPoint(1099, 300);
+    QTest::newRow("past the second monitor's right edge: against it")
+        << QRect(2400, 300, 368, 231) << equal << QPoint(2191, 300);
+    QTest::newRow("partly where no monitor shows: within the one holding most of it")
+        << QRect(512, 416, 736, 462) << unequal << QPoint(287, 301);
+    QTest::newRow("below the small monitor, on none: within the nearest")
+        << QRect(100, 900, 368, 231) << unequal << QPoint(100, 532);
+    QTest::newRow("far off every monitor: within the nearest") << QRect(5000, 100, 368, 231) << unequal << QPoint(2575, 100);
+}
+
+void PlacementTest::onTheMonitorsAWindowIsOn()
+{
+    QFETCH(QRect, client);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QPoint, placed);
+    QCOMPARE(tirelou::qt::withinAreas(client, QMargins(1, 20, 1, 5), areas), placed);
 }
 
 QTEST_APPLESS_MAIN(PlacementTest)

@@ -117,8 +117,12 @@ void QtWindow::place(QPoint moved, QMargins frame)
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     } else {
+        // Every monitor of the desktop: the page the user left on another one is followed there.
+        QList<QRect> areas;
+        for (const QScreen* monitor : QGuiApplication::primaryScreen()->virtualSiblings())
+            areas.push_back(monitor->availableGeometry());
         const QRect wanted(storedPlace() + moved, size());
-        setGeometry(QRect(withinArea(wanted, frame, QGuiApplication::primaryScreen()->availableGeometry()), size()));
+        setGeometry(QRect(withinAreas(wanted, frame, areas), size()));
     }
 }
 
