@@ -6,7 +6,8 @@
 //   many_threads <folder of the libraries>
 #include <dlfcn.h>
 
-#include <barrier>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,14 +41,18 @@ int main(int argc, char** argv)
     auto* holdSome = load<void*()>(folder + "/libtls_pointer.so", "holdSome");
 
     constexpr int threads = 700;
-    std::barrier ready(threads + 1);
+    // A count of static storage, which exit leaves in place: a thread touches nothing
+    // once it has counted itself. (A barrier on main's stack was destroyed by the
+    // return while threads were still leaving it.)
+    static std::atomic<int> holding = 0;
     for (int i = 0; i < threads; ++i) {
-        std::thread([&] {
+        std::thread([holdSome] {
             holdSome();
-            ready.arrive_and_wait();
+            holding.fetch_add(1);
             pause();
         }).detach();
     }
-    ready.arrive_and_wait();
+    while (holding.load() < threads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 0;
 }
