@@ -84,7 +84,8 @@ void tst_focus_mark::markStandsOut()
     qt::QtWindow* built = windows_.build(window);
     QVERIFY(built);
     built->show();
-    QApplication::setActiveWindow(built);
+    built->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(built));
     QWidget* focused = built->client()->findChild<QWidget*>(control);
     QVERIFY(focused);
     focused->clearFocus();

@@ -67,7 +67,7 @@ QByteArray jpeg(const QImage& image)
 bool showActive(QWidget& window)
 {
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 

@@ -84,8 +84,10 @@ std::string RandomUser::act(testing::BookRun& run)
     if (!window)
         return "no window on the screen";
     // A person works in the window in front; a click on it would bring it there.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
 
     std::string done;
     if (!pending_.isEmpty()) {

@@ -65,7 +65,13 @@ void BookRun::perform(const QString& text)
     const UserAction& action = *parsed;
     qt::QtWindow* shown = action.window ? window(*action.window) : visibleWindow();
     if (shown) {
+        // Made active as a window manager would: under weston's Wayland the window
+        // asks and is never granted it (activateWindow()), and key presses on the
+        // splash then reach no window. Deprecated from Qt 6.5 for that request alone.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(shown);
+        QT_WARNING_POP
         (void)QTest::qWaitForWindowActive(shown);
     }
     const QString argument = QString::fromStdString(std::string(action.argument));
