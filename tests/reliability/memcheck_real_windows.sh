@@ -3,9 +3,11 @@
 # The real program under valgrind memcheck on Xvfb with openbox: the whole walk
 # with the mouse, a letter on each page, then Quitter. Passes when the run ends with
 # status 0 and memcheck found no error and no definite leak outside its suppressions.
-# Usage: memcheck_real_windows.sh path/to/tirelou path/to/valgrind.supp
+# Usage: memcheck_real_windows.sh path/to/tirelou path/to/valgrind.supp...
 set -euo pipefail
-program=$1 suppressions=$2
+program=$1
+shift
+suppressions=("${@/#/--suppressions=}")
 source "$(dirname "$0")/../support/desktop_session.sh"
 source "$(dirname "$0")/../support/book_walk.sh"
 start_session
@@ -16,7 +18,7 @@ trap 'status=$?; [ "$status" = 0 ] || { echo "--- valgrind log:" >&2; tail -n 60
 # Under memcheck the program runs some fifty times slower: every wait is longer.
 window_wait=120
 valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
-  --num-callers=40 --suppressions="$suppressions" "$program" >"$log" 2>&1 &
+  --num-callers=40 "${suppressions[@]}" "$program" >"$log" 2>&1 &
 pid=$!
 session_pids+=("$pid")
 
