@@ -5,10 +5,11 @@
 # splash centred and without a title bar, as the program asked. On Wayland itself
 # (no DISPLAY), the program comes up through the compositor, and the whole book walks
 # in-process as on X11. What the compositor decides is read from weston's scene graph.
-# Usage: weston_book.sh path/to/tirelou path/to/tst_book_walk path/to/tst_book_values
+# Usage: weston_book.sh yes|no path/to/tirelou path/to/tst_book_walk path/to/tst_book_values,
+# yes where the build's Qt crashes on a text input without a seat.
 set -euo pipefail
-program=$1
-shift
+seatless_text_input_crashes=$1 program=$2
+shift 2
 in_process_tests=("$@")
 
 pids=()
@@ -87,9 +88,20 @@ echo "ok: Wayland: the splash comes up, 498 × 289 without decorations"
 kill "$pid"
 
 # Qt 6.4 dereferences a missing seat when it asks weston's text input where the cursor
-# goes; the headless backend has no seat, a desktop always has one.
+# goes (6.8 and 6.11 do not); the headless backend has no seat, a desktop always has
+# one. With a Qt that has the fault, a first run shows it is still there, and the runs
+# take the compose input method, which asks no text input.
+input_method=()
+if [ "$seatless_text_input_crashes" = yes ]; then
+  status=0
+  QT_QPA_PLATFORM=wayland timeout 120 "${in_process_tests[0]}" >"$runtime/test.log" 2>&1 || status=$?
+  [ "$status" = 139 ] || grep -q 'SEGV' "$runtime/test.log" ||
+    fail "Wayland: without a seat Qt's text input no longer crashes (status $status): the compose input method can go"
+  echo "ok: Wayland: Qt's text input still crashes without a seat"
+  input_method=(QT_IM_MODULE=compose)
+fi
 for test in "${in_process_tests[@]}"; do
-  QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose timeout 120 "$test" >"$runtime/test.log" 2>&1 ||
+  env QT_QPA_PLATFORM=wayland "${input_method[@]}" timeout 120 "$test" >"$runtime/test.log" 2>&1 ||
     { cat "$runtime/test.log" >&2; fail "Wayland: $(basename "$test")"; }
   echo "ok: Wayland: $(basename "$test"): $(grep '^Totals' "$runtime/test.log")"
 done
