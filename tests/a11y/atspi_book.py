@@ -315,6 +315,9 @@ def walk(book, controls):
                   f"{name_of(step.leads)} was deactivated as it showed: {[e for e in shown if e[0].startswith('window:')]}")
             book.sweep(f"on {name_of(step.leads)}")
             if step.leads == "frmGL":
+                calls = book.sweeper.call_everything()
+                print(f"ok: on G-L, {calls} calls of every declared method and property answered within a"
+                      " second, read-only properties refused")
                 hidden_stay_as_they_were(book, words["frmAF"])
             controls = read_window(book, step.leads)
             if step.leads == "frmBye":

@@ -8,6 +8,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QHash>
@@ -28,10 +29,17 @@ struct Signatures {
     QString out;
 };
 
-// What an interface declares: its methods, and its properties.
+// A property: its D-Bus type, and whether it may be set.
+struct Property {
+    QString type;
+    bool writable = false;
+};
+
+// What an interface declares: its methods, and its properties in their order.
 struct Declaration {
     QHash<QString, Signatures> methods;
     QStringList properties;
+    QHash<QString, Property> access;
 };
 
 // The object a call is for: the application at the root, the others by their ids.
@@ -81,9 +89,36 @@ private:
         };
         if (signatures.value(message.member()) != message.signature())
             return refuse(message, connection);
+        if (message.member() == QLatin1String("Set"))
+            return set(message, connection);
         if (message.member() != QLatin1String("GetAll"))
             return bridge_.handleMessage(message, connection);
         connection.send(message.createReply(QVariant::fromValue(all(message, connection))));
+        return true;
+    }
+
+    // Qt's bridge sets a property that its object declares read-only (a text box's
+    // CaretOffset moves, even on a hidden window) and answers with a body Set does not
+    // have, and sets Application.Id, whatever the value's type, without answering at
+    // all (every Qt 6 release so far): the caller waits for ever. Only a writable
+    // property, given a value of its type, is set, and the call is answered.
+    bool set(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const QString interface = message.arguments().value(0).toString();
+        const QString name = message.arguments().value(1).toString();
+        const Declaration& declared = declaration(message.path(), interface);
+        const auto property = declared.access.constFind(name);
+        if (property == declared.access.constEnd())
+            return refuse(message, connection, QDBusError::UnknownProperty,
+                          QStringLiteral("%1 has no property %2").arg(interface, name));
+        if (!property->writable)
+            return refuse(message, connection, QDBusError::PropertyReadOnly,
+                          QStringLiteral("%1.%2 is read-only").arg(interface, name));
+        const QDBusVariant value = message.arguments().value(2).value<QDBusVariant>();
+        if (QString::fromLatin1(QDBusMetaType::typeToSignature(value.variant().metaType())) != property->type)
+            return refuse(message, connection);
+        bridge_.handleMessage(message, connection);
+        connection.send(message.createReply());
         return true;
     }
 
@@ -106,9 +141,15 @@ private:
 
     static bool refuse(const QDBusMessage& message, const QDBusConnection& connection)
     {
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
-                                                 QStringLiteral("%1.%2 does not take (%3)")
-                                                     .arg(message.interface(), message.member(), message.signature())));
+        return refuse(message, connection, QDBusError::InvalidArgs,
+                      QStringLiteral("%1.%2 does not take (%3)")
+                          .arg(message.interface(), message.member(), message.signature()));
+    }
+
+    static bool refuse(const QDBusMessage& message, const QDBusConnection& connection, QDBusError::ErrorType error,
+                       const QString& why)
+    {
+        connection.send(message.createErrorReply(error, why));
         return true;
     }
 
@@ -151,6 +192,8 @@ private:
                 (attribute("direction") == QLatin1String("out") ? signatures.out : signatures.in) += attribute("type");
             } else if (xml.name() == QLatin1String("property")) {
                 declarations_[interface].properties.append(attribute("name"));
+                declarations_[interface].access[attribute("name")] = {attribute("type"),
+                                                                      attribute("access") == QLatin1String("readwrite")};
             }
         }
     }
