@@ -111,6 +111,8 @@ private slots:
     void keysReachThePreviewThenTheControl();
     void composedCharactersReachThePreviewThenTheControl_data();
     void composedCharactersReachThePreviewThenTheControl();
+    void inputMethodOnlyWithoutPreview_data();
+    void inputMethodOnlyWithoutPreview();
 };
 
 void FocusKeysTest::tabCycleFollowsTabIndexFromTheFirstFocus_data()
@@ -261,6 +263,32 @@ void FocusKeysTest::composedCharactersReachThePreviewThenTheControl()
     QCOMPARE(seen, keyPresses);
     QCOMPARE(wordBox->text(), word);
     QCOMPARE(wordBox->displayText(), word);
+}
+
+// Qt hands a key to the input method only where the focused control answers that it
+// takes one; the other answers (where the caret is) stay the control's own.
+void FocusKeysTest::inputMethodOnlyWithoutPreview_data()
+{
+    QTest::addColumn<const Form*>("form");
+    QTest::addColumn<bool>("takesInputMethod");
+    QTest::newRow("preview: the text box takes no input method") << &withPreview << false;
+    QTest::newRow("no preview: the text box takes the input method") << &withoutPreview << true;
+}
+
+void FocusKeysTest::inputMethodOnlyWithoutPreview()
+{
+    QFETCH(const Form*, form);
+    QFETCH(bool, takesInputMethod);
+
+    ShownWindow window(*form);
+    QVERIFY(window.shown);
+    auto* wordBox = window.system.window(WindowId::frmAF)->client()->findChild<QLineEdit*>("txtWord");
+    QVERIFY(wordBox);
+    wordBox->setFocus();
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
+    QApplication::sendEvent(wordBox, &query);
+    QCOMPARE(query.value(Qt::ImEnabled).toBool(), takesInputMethod);
+    QVERIFY(query.value(Qt::ImCursorRectangle).toRect().height() > 0);
 }
 
 QTEST_MAIN(FocusKeysTest)

@@ -166,6 +166,18 @@ void QtWindow::announce(const QString& text)
 
 bool QtWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A composing input method shows a typed character in the focused control and hands
+    // it over only when a later key or a change of focus commits it, after the control
+    // has shown it: the controls of a window that sees each character first take no
+    // input method, and get the keys as the keyboard gives them.
+    if (event->type() == QEvent::InputMethodQuery) {
+        auto& query = static_cast<QInputMethodQueryEvent&>(*event);
+        if (!(query.queries() & Qt::ImEnabled))
+            return false;
+        watched->event(event);
+        query.setValue(Qt::ImEnabled, false);
+        return true;
+    }
     const bool key = event->type() == QEvent::KeyPress;
     // Dead keys, compose sequences and input methods hand their characters over as a commit.
     const bool commit = event->type() == QEvent::InputMethod;
