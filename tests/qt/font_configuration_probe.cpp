@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the book's font configuration, with one more look-alike when its places are
-// given (its file, or several places in order: "a|b"), then prints what follows from it: each font family a Qt application
-// finds ("family: Lato"), and the family fontconfig gives a program the book starts
-// when it asks for DejaVu Sans ("child: DejaVu Sans").
+// given (its file, or several places in order: "a|b"), then prints what follows from
+// it: each font family a Qt application finds ("family: Lato"), the family and size of
+// a text box's menu once the user opens it ("menu: DejaVu Sans 166x242"), and the
+// family fontconfig gives a program the book starts when it asks for DejaVu Sans
+// ("child: DejaVu Sans").
 #include "qt/platform/font_configuration.h"
+#include "qt/windows/fonts.h"
 #include "shell/tirelou_book.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 
 #include <iostream>
@@ -25,9 +32,20 @@ int main(int argc, char** argv)
     if (!extra.empty())
         fonts.push_back({.name = "Extra", .lookAlike = "Extra", .files = extra});
     tirelou::qt::useOnlyTheBooksFonts(fonts);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     for (const QString& family : QFontDatabase::families())
         std::cout << "family: " << family.toStdString() << '\n';
+
+    QLineEdit box;
+    tirelou::qt::drawEveryCharacterIn(box);
+    box.show();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(&box, &open);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (const auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
+            std::cout << "menu: " << QFontInfo(menu->font()).family().toStdString() << ' ' << menu->width() << 'x'
+                      << menu->height() << '\n';
+
     QProcess child;
     child.start(QStringLiteral("fc-match"), {QStringLiteral("--format=%{family}"), QStringLiteral("DejaVu Sans")});
     if (!child.waitForFinished(10000))

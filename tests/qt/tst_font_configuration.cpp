@@ -2,7 +2,8 @@
 // The book's font configuration, through font_configuration_probe: the families Qt
 // finds are the look-alikes alone, unless the user points fontconfig elsewhere or
 // the configuration cannot hold every file, when they are the desktop's. Programs
-// the book starts always see the desktop's.
+// the book starts always see the desktop's, and a text box's menu is drawn in the
+// desktop's font, as large as in a program that lists every font.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +27,15 @@ private slots:
     void fontsFound();
 
 private:
+    struct Found {
+        QStringList families;
+        QString menu;
+        QString child;
+    };
+    Found probe(const QString& variable, const QString& extraFile);
+
     QTemporaryDir scratch_;
+    QString desktopsMenu_;
 };
 
 void tst_font_configuration::initTestCase()
@@ -36,6 +45,9 @@ void tst_font_configuration::initTestCase()
     QVERIFY(QDir(scratch_.path()).mkpath(QStringLiteral("fonts")));
     QVERIFY(notAFont.open(QIODevice::WriteOnly));
     QVERIFY(notAFont.write("not a font\n") > 0);
+    // Where the user points fontconfig at the system's configuration, Qt has every font.
+    desktopsMenu_ = probe(QStringLiteral("FONTCONFIG_FILE=/etc/fonts/fonts.conf"), QString()).menu;
+    QVERIFY(desktopsMenu_.startsWith(desktopFont + u' '));
 }
 
 void tst_font_configuration::fontsFound_data()
@@ -61,12 +73,8 @@ void tst_font_configuration::fontsFound_data()
     QTest::newRow("a file that is no font") << QString() << "fonts/NotAFont-Regular.ttf" << false;
 }
 
-void tst_font_configuration::fontsFound()
+tst_font_configuration::Found tst_font_configuration::probe(const QString& variable, const QString& extraFile)
 {
-    QFETCH(QString, variable);
-    QFETCH(QString, extraFile);
-    QFETCH(bool, booksFontsOnly);
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         environment.remove(QLatin1String(name));
@@ -79,27 +87,40 @@ void tst_font_configuration::fontsFound()
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(FONT_CONFIGURATION_PROBE),
                 extraFile.isEmpty() ? QStringList() : QStringList{extraFile.startsWith(u'/') ? extraFile : scratch_.filePath(extraFile)});
-    QVERIFY(probe.waitForFinished(30000));
-    QCOMPARE(probe.exitCode(), 0);
-
-    QStringList families;
-    QString child;
+    Found found;
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return found;
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u"family: "))
-            families.append(line.mid(8));
+            found.families.append(line.mid(8));
+        else if (line.startsWith(u"menu: "))
+            found.menu = line.mid(6);
         else if (line.startsWith(u"child: "))
-            child = line.mid(7);
+            found.child = line.mid(7);
     }
+    return found;
+}
+
+void tst_font_configuration::fontsFound()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, extraFile);
+    QFETCH(bool, booksFontsOnly);
+
+    Found found = probe(variable, extraFile);
+    QVERIFY2(!found.child.isEmpty(), "the probe failed");
     if (booksFontsOnly) {
         QStringList expected = looksAlike + generic;
         expected.sort();
-        families.sort();
-        QCOMPARE(families, expected);
+        found.families.sort();
+        QCOMPARE(found.families, expected);
     } else {
         for (const QString& family : looksAlike + QStringList{desktopFont})
-            QVERIFY2(families.contains(family), qPrintable(family + " is not among " + families.join(", ")));
+            QVERIFY2(found.families.contains(family), qPrintable(family + " is not among " + found.families.join(", ")));
     }
-    QCOMPARE(child, desktopFont);
+    QCOMPARE(found.child, desktopFont);
+    QVERIFY(!found.menu.isEmpty());
+    QCOMPARE(found.menu, desktopsMenu_);
 }
 
 QTEST_APPLESS_MAIN(tst_font_configuration)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "font_configuration.h"
 
+#include "qt/windows/fonts.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -70,8 +72,9 @@ void useOnlyTheBooksFonts(std::span<const FontSubstitute> fonts)
     const std::string xml = configurationOf(files);
     if (configuration
         && FcConfigParseAndLoadFromMemory(configuration.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue)
-        && FcConfigBuildFonts(configuration.get()) && holdsEvery(configuration.get(), files))
-        FcConfigSetCurrent(configuration.get());
+        && FcConfigBuildFonts(configuration.get()) && holdsEvery(configuration.get(), files)
+        && FcConfigSetCurrent(configuration.get()))
+        lookUpTheDesktopsFontsWhenNeeded();
 }
 
 } // namespace tirelou::qt

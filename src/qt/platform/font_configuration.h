@@ -12,7 +12,9 @@ namespace tirelou::qt {
 // font. To be called before the application object exists. Leaves fontconfig alone
 // when the user points it elsewhere (FONTCONFIG_FILE, _PATH, _SYSROOT), and leaves
 // it to its normal start when a file is missing or anything else fails. Sets no
-// environment variable: programs the book starts see the desktop's fonts.
+// environment variable: programs the book starts see the desktop's fonts. A
+// character the look-alikes lack is drawn from the desktop's fonts, looked up when
+// it appears (qt/windows/fonts.h).
 void useOnlyTheBooksFonts(std::span<const FontSubstitute> fonts);
 
 } // namespace tirelou::qt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "error_report.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -15,6 +17,7 @@ QString runTimeErrorText(const RunTimeError& error)
 
 void showRunTimeError(const RunTimeError& error)
 {
+    addDesktopFontOf(QApplication::font("QMessageBox"));
     QMessageBox::critical(nullptr, QApplication::applicationName(), runTimeErrorText(error));
 }
 

@@ -4,6 +4,7 @@
 #include "container.h"
 #include "conversions.h"
 #include "focus_mark.h"
+#include "fonts.h"
 #include "label_control.h"
 #include "picture_control.h"
 
@@ -85,6 +86,7 @@ QWidget* makeTextBox(const Control& control, QWidget* container)
     setColour(box, QPalette::Base, control.backColor);
     setColour(box, QPalette::Text, control.foreColor);
     box->setCursorPosition(0);
+    drawEveryCharacterIn(*box);
     return box;
 }
 
