@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display.h"
 
+#include "wayland_outputs.h"
+#include "x_screen.h"
+
 #include <xcb/xcb.h>
 
 #include <sys/socket.h>
@@ -26,11 +29,11 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// What a display answered: what keeps windows from opening there, or nothing and, on
-// X11, what the server says of its screen.
+// What a display answered: what keeps windows from opening there, or nothing and what
+// it says of the screen.
 struct Answer {
     std::string missing;
-    std::optional<XScreen> x11Screen;
+    std::optional<FirstScreen> screen;
 };
 
 // What keeps X11 windows from opening, or what the screen is: one connection for both.
@@ -51,7 +54,7 @@ Answer x11Answer()
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < number && screens.rem; ++i)
             xcb_screen_next(&screens);
-        answer.x11Screen = readXScreen(connection, *screens.data, number);
+        answer.screen = readXScreen(connection, *screens.data, number);
     }
     xcb_disconnect(connection);
     return answer;
@@ -88,8 +91,12 @@ Answer answerOf(const std::string& platform)
 {
     if (platform == "xcb")
         return x11Answer();
-    if (platform.starts_with("wayland"))
-        return {waylandMissing()};
+    if (platform.starts_with("wayland")) {
+        Answer answer{waylandMissing()};
+        if (answer.missing.empty())
+            answer.screen = readWaylandScreen();
+        return answer;
+    }
     return {};
 }
 
@@ -120,7 +127,7 @@ Display findDisplay()
         for (std::string platform; std::getline(platforms, platform, ';');) {
             Answer answer = answerOf(platform.substr(0, platform.find(':')));
             if (answer.missing.empty())
-                return {.x11Screen = answer.x11Screen};
+                return {.screen = answer.screen};
             reasons.push_back(std::move(answer.missing));
         }
         return {.missing = sentence(reasons)};
@@ -130,7 +137,7 @@ Display findDisplay()
             continue;
         Answer answer = answerOf(candidate.platform);
         if (answer.missing.empty())
-            return {.platform = candidate.platform, .x11Screen = answer.x11Screen};
+            return {.platform = candidate.platform, .screen = answer.screen};
         reasons.push_back(std::move(answer.missing));
     }
     if (reasons.empty())

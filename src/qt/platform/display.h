@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "x_screen.h"
+#include "first_screen.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +15,8 @@ struct Display {
     std::string platform;
     // Empty when the display answers; otherwise one sentence saying what is missing.
     std::string missing;
-    // Where the display that answers is an X server, what it says of its screen.
-    std::optional<XScreen> x11Screen;
+    // What the display that answers says of the screen the first window opens on.
+    std::optional<FirstScreen> screen;
 };
 
 // An X server first when there is one (XWayland included), since only X11 lets a

@@ -57,7 +57,7 @@ int run(const Book& book, int argc, char** argv)
     }
     useAnExistingRuntimeFolder();
     useOnlyTheDesktopsSessionBus();
-    useAScaleTheBookFits(book, display.x11Screen);
+    useAScaleTheBookFits(book, display.screen);
     stayOnTheAccessibilityBus();
     useOnlyTheBooksFonts(book.fonts);
     endToolkitFailuresInFrench();

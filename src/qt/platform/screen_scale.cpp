@@ -113,7 +113,7 @@ std::optional<double> screenFactor(const std::string& monitor)
 
 } // namespace
 
-void useAScaleTheBookFits(const Book& book, const std::optional<XScreen>& screen)
+void useAScaleTheBookFits(const Book& book, const std::optional<FirstScreen>& screen)
 {
     const std::optional<double> global = setting("QT_SCALE_FACTOR", false);
     const std::optional<double> fontDpi = setting("QT_FONT_DPI", true);

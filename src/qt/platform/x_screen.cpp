@@ -126,7 +126,7 @@ Box intersection(Box a, Box b)
 
 } // namespace
 
-XScreen readXScreen(xcb_connection_t* connection, const xcb_screen_t& screen, int number)
+FirstScreen readXScreen(xcb_connection_t* connection, const xcb_screen_t& screen, int number)
 {
     // Asked for in as few round trips as the answers allow: each wait for the server
     // is one the start pays.
@@ -161,7 +161,7 @@ XScreen readXScreen(xcb_connection_t* connection, const xcb_screen_t& screen, in
     if (owner && owner->owner != XCB_WINDOW_NONE)
         settingsAsked = xcb_get_property(connection, 0, owner->owner, settingsType, settingsType, 0, 1 << 16);
 
-    XScreen seen;
+    FirstScreen seen;
     Box area{0, 0, screen.width_in_pixels, screen.height_in_pixels};
     if (monitorsAsked) {
         const auto monitors = owned(xcb_randr_get_monitors_reply(connection, *monitorsAsked, nullptr));
