@@ -298,10 +298,12 @@ QString placeOf(const qt::QtWindow& window)
     return QStringLiteral("%1 %2").arg(client.x()).arg(client.y());
 }
 
-// The window on the screen once the run has walked to it, or null if another one is.
+// The window on the screen once the run has walked to it, or null if another one is
+// or a step failed.
 qt::QtWindow* walkedTo(BookRun& run, WindowId window)
 {
-    run.perform(walkTo(window));
+    if (!run.perform(walkTo(window)))
+        return nullptr;
     qt::QtWindow* shown = run.visibleWindow();
     return shown && shown->objectName() == toQString(nameOf(window)) ? shown : nullptr;
 }

@@ -72,6 +72,8 @@ private slots:
     void aHiddenWindowsButtonsDoNothing();
     void eachLetterShowsItsPictureAndWord_data();
     void eachLetterShowsItsPictureAndWord();
+    void aBrokenStepEndsTheTest_data();
+    void aBrokenStepEndsTheTest();
 };
 
 void BookWalk::eachStepShowsItsWindow_data()
@@ -92,7 +94,7 @@ void BookWalk::eachStepShowsItsWindow_data()
         << toGL + QStringList{"click cmdK", "click txtMot", "type zz", "click cmdK"} << "frmGL" << "cmdK" << word('K');
     QTest::newRow("M-R") << toMR << "frmMR" << "" << "";
     QTest::newRow("S-X") << toSX << "frmSX" << "" << "";
-    QTest::newRow("Space selects S") << toSX + QStringList{"key Space"} << "frmSX" << "cmdS" << word('S');
+    QTest::newRow("space selects S") << toSX + QStringList{"key space"} << "frmSX" << "cmdS" << word('S');
     QTest::newRow("Y-Z") << toYZ << "frmYZ" << "" << "";
     QTest::newRow("Z writes Zèbre") << toYZ + QStringList{"click cmdZ"} << "frmYZ" << "cmdZ" << word('Z');
     QTest::newRow("Au Revoir!") << toBye << "frmBye" << "" << "";
@@ -108,7 +110,7 @@ void BookWalk::eachStepShowsItsWindow()
     QFETCH(QString, word);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     tirelou::qt::QtWindow* shown = run.visibleWindow();
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
@@ -142,7 +144,7 @@ void BookWalk::picturesAreDrawnWhereTheyBelong()
     QFETCH(QPoint, inPicture);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     auto* control = qobject_cast<tirelou::qt::PictureControl*>(run.control(picture));
     QVERIFY(control);
     QVERIFY(control->isVisible());
@@ -175,7 +177,7 @@ void BookWalk::outlinesAreTheSystems()
     QFETCH(QString, control);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     const QWidget* widget = run.control(control);
     QVERIFY(widget);
     QVERIFY(!widget->hasFocus()); // a focused text box outlines itself in the highlight colour
@@ -205,11 +207,13 @@ void BookWalk::tabOrderFollowsTabIndex()
     QFETCH(QStringList, cycle);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     const auto focusName = [&run] { return run.focused() ? run.focused()->objectName() : QStringLiteral("nothing"); };
-    QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Tab"); }, focusName), cycle);
+    bool pressed = true;
+    QCOMPARE(focusVisits(cycle.size() - 1, [&] { pressed = pressed && run.perform("key Tab"); }, focusName), cycle);
     std::reverse(cycle.begin(), cycle.end());
-    QCOMPARE(focusVisits(cycle.size() - 1, [&run] { run.perform("key Shift+Tab"); }, focusName), cycle);
+    QCOMPARE(focusVisits(cycle.size() - 1, [&] { pressed = pressed && run.perform("key shift+Tab"); }, focusName), cycle);
+    QVERIFY(pressed);
 }
 
 void BookWalk::onlyACharacterOnTheSplashEndsTheRun_data()
@@ -221,11 +225,11 @@ void BookWalk::onlyACharacterOnTheSplashEndsTheRun_data()
     QTest::newRow("a letter on cmdEntrer ends the run") << QStringList{"key a"} << true << "";
     QTest::newRow("a letter in Text1 ends the run") << QStringList{"key Tab", "key z"} << true << "";
     QTest::newRow("a composed ê in Text1 ends the run") << QStringList{"key Tab", "compose ê"} << true << "";
-    QTest::newRow("Space on cmdEntrer ends the run, opens no page") << QStringList{"key Space"} << true << "";
-    QTest::newRow("Escape is a character too") << QStringList{"key Esc"} << true << "";
+    QTest::newRow("space on cmdEntrer ends the run, opens no page") << QStringList{"key space"} << true << "";
+    QTest::newRow("Escape is a character too") << QStringList{"key Escape"} << true << "";
     QTest::newRow("an arrow key does nothing") << QStringList{"key Left"} << false << "frmSplash";
     QTest::newRow("a function key does nothing") << QStringList{"key F1"} << false << "frmSplash";
-    QTest::newRow("Shift alone does nothing") << QStringList{"key Shift"} << false << "frmSplash";
+    QTest::newRow("Shift alone does nothing") << QStringList{"key shift"} << false << "frmSplash";
     QTest::newRow("Enter on cmdEntrer opens the book") << QStringList{"key Return"} << false << "frmAF";
     QTest::newRow("after leaving, keys no longer reach the splash") << QStringList{"key Return", "key a"} << false
                                                                     << "frmAF";
@@ -241,7 +245,7 @@ void BookWalk::onlyACharacterOnTheSplashEndsTheRun()
     const QLineEdit* text1 = run.window(tirelou::WindowId::frmSplash)->client()->findChild<QLineEdit*>("Text1");
     QVERIFY(text1);
     const QString before = text1->text();
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     QCOMPARE(run.ended(), ends);
     QCOMPARE(run.visibleWindow() ? run.visibleWindow()->objectName() : QString(), shown);
     if (ends)
@@ -253,7 +257,7 @@ void BookWalk::onlyACharacterOnTheSplashEndsTheRun()
 void BookWalk::quitterEndsWithStatusZero()
 {
     BookRun run;
-    run.perform(toBye + QStringList{"click cmdQuitter"});
+    QVERIFY(run.perform(toBye + QStringList{"click cmdQuitter"}));
     QVERIFY(run.ended());
     QCOMPARE(run.exitStatus(), std::optional<int>(0));
     QVERIFY(!run.visibleWindow());
@@ -281,7 +285,7 @@ void BookWalk::aHiddenWindowsButtonsDoNothing()
     QFETCH(QString, button);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     auto* pressed = run.window(window)->client()->findChild<QPushButton*>(button);
     QVERIFY(pressed);
     const QStringList before = bookState(run);
@@ -321,13 +325,35 @@ void BookWalk::eachLetterShowsItsPictureAndWord()
     QFETCH(QString, word);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     QWidget* shown = run.control(picture);
     QVERIFY2(shown, qPrintable("no picture " + picture));
     QVERIFY(!shown->isVisible());
-    run.perform("click " + button);
+    QVERIFY(run.perform("click " + button));
     QVERIFY2(shown->isVisible(), qPrintable(button + " leaves " + picture + " hidden"));
     QCOMPARE(run.visibleWindow()->client()->findChild<QLineEdit*>("txtMot")->text(), word);
+}
+
+// A step this run cannot do is refused before the first step; one that finds no control
+// fails there, and the steps after it are not done. Either way the test fails (here
+// expected), and the splash is still on the screen.
+void BookWalk::aBrokenStepEndsTheTest_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("no such control") << QStringList{"click cmdAbsent", "click cmdEntrer"};
+    QTest::newRow("a close, refused at the start") << QStringList{"click cmdEntrer", "close frmAF"};
+    QTest::newRow("no key of that name, refused at the start") << QStringList{"click cmdEntrer", "key Spacebar"};
+}
+
+void BookWalk::aBrokenStepEndsTheTest()
+{
+    QFETCH(QStringList, actions);
+
+    BookRun run;
+    QEXPECT_FAIL("", "the step is broken on purpose", Continue);
+    const bool performed = run.perform(actions);
+    QVERIFY(!performed);
+    QCOMPARE(run.visibleWindow(), run.window(tirelou::WindowId::frmSplash));
 }
 
 QTEST_MAIN(BookWalk)

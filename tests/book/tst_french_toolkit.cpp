@@ -56,7 +56,7 @@ void FrenchToolkit::textBoxMenuReadsFrench()
     }
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     auto* box = qobject_cast<QLineEdit*>(run.control(textBox));
     QVERIFY(box);
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());

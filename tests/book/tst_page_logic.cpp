@@ -29,10 +29,11 @@ QByteArray lettersOn(const QString& page)
 
 QString word(char letter) { return toQString(expectedWord(letter)); }
 
-void select(HeadlessRun& run, char letter)
+// Presses the letter's button; false once the test has failed.
+[[nodiscard]] bool select(HeadlessRun& run, char letter)
 {
     const LetterButton button = letterButton(letter);
-    deliver(run, {QString("click %1 %2").arg(toQString(button.window), toQString(button.control))});
+    return deliver(run, {QString("click %1 %2").arg(toQString(button.window), toQString(button.control))});
 }
 
 // The page's pictures, in letter order, that pass the filter.
@@ -117,11 +118,11 @@ void PageLogicTest::selectingLettersShowsPicturesAndWord()
 
     const WindowId id = windowNamed(page.toStdString());
     HeadlessRun run;
-    play(run, walkTo(id));
+    QVERIFY(play(run, walkTo(id)));
     for (qsizetype i = 0; i < letters.size(); ++i) {
         if (i == letters.size() - 1 && !typed.isEmpty())
             run.system.type(id, "txtMot", typed.toStdString());
-        select(run, letters[i]);
+        QVERIFY(select(run, letters[i]));
     }
 
     QCOMPARE(shownPictures(run, id), shown);
@@ -136,11 +137,11 @@ void PageLogicTest::eachPageKeepsItsOwnSelection()
 {
     const std::array<const char*, 5> choices{"AC", "GHG", "PM", "SX", "YZ"}; // A-F to Y-Z
     HeadlessRun run;
-    play(run, walkTo(WindowId::frmAF));
+    QVERIFY(play(run, walkTo(WindowId::frmAF)));
     for (std::size_t page = 0; page < choices.size(); ++page) {
         for (const char* letter = choices[page]; *letter; ++letter)
-            select(run, *letter);
-        deliver(run, {walkEvents[qsizetype(page) + 1]}); // the page's next-page click
+            QVERIFY(select(run, *letter));
+        QVERIFY(deliver(run, {walkStepOpening(windowAt(page + 2))})); // the page's next-page click
     }
     QCOMPARE(visible(run), QStringList{"frmBye"});
 
@@ -175,11 +176,11 @@ void PageLogicTest::aPageFirstShownHasNoPictureAndNoWord()
 
     const WindowId id = windowNamed(page.toStdString());
     HeadlessRun run;
-    play(run, walkTo(WindowId::frmAF));
+    QVERIFY(play(run, walkTo(WindowId::frmAF)));
     // A letter chosen on each page before this one must not carry over.
     for (std::size_t before = indexOf(WindowId::frmAF); before < indexOf(id); ++before) {
-        select(run, "AGMSY"[before - 1]); // the page's first letter
-        deliver(run, {walkEvents[qsizetype(before)]});
+        QVERIFY(select(run, "AGMSY"[before - 1])); // the page's first letter
+        QVERIFY(deliver(run, {walkStepOpening(windowAt(before + 1))}));
     }
 
     QCOMPARE(picturesOf(run, id, [](const auto&) { return true; }), pictures);

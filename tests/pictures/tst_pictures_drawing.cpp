@@ -189,7 +189,7 @@ void PictureDrawing::pagesGiveTheirPicturesTheirSizes()
     QFETCH(QSize, size);
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     QCOMPARE(run.visibleWindow()->objectName(), QString::fromUtf8(nameOf(picture->window).data(), qsizetype(nameOf(picture->window).size())));
     auto* control = qobject_cast<qt::PictureControl*>(run.control(QString::fromUtf8(picture->control.data(), qsizetype(picture->control.size()))));
     QVERIFY(control);

@@ -140,7 +140,7 @@ void tst_reference_images::windowLooksAsItsReference()
     const QString tag = QString::fromUtf8(QTest::currentDataTag());
 
     BookRun run;
-    run.perform(actions);
+    QVERIFY(run.perform(actions));
     tirelou::qt::QtWindow* shown = run.visibleWindow();
     QVERIFY2(shown, qPrintable(tag + ": no window on the screen"));
     QVERIFY2(QTest::qWaitForWindowActive(shown), qPrintable(tag + ": " + shown->objectName() + " never became active"));

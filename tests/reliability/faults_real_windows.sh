@@ -37,6 +37,17 @@ perform() {
   esac
 }
 
+# Every step of the table is one this script can do, before the first program starts.
+for entry in "${cases[@]}"; do
+  IFS='|' read -r actions _ <<<"$entry"
+  IFS=';' read -ra steps <<<"$actions"
+  for action in "${steps[@]}"; do
+    read -r verb window argument <<<"${action# }"
+    case $verb in click|key) [ -n "$window" ] && [ -n "$argument" ] ;; *) false ;; esac ||
+      fail "not a user action of this script (click or key, its window named): $action"
+  done
+done
+
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"; stop_session' EXIT
 for entry in "${cases[@]}"; do

@@ -65,8 +65,8 @@ const RandomUser::Move RandomUser::moves[] = {
     {"click a control", 220, &RandomUser::clickControl},
     {"character", 100, &RandomUser::character},
     {"Tab", 60, &RandomUser::tab},
-    {"Shift+Tab", 50, &RandomUser::backtab},
-    {"Space", 60, &RandomUser::space},
+    {"shift+Tab", 50, &RandomUser::backtab},
+    {"space", 60, &RandomUser::space},
     {"Enter", 60, &RandomUser::enter},
     {"arrow", 50, &RandomUser::arrow},
     {"other key", 40, &RandomUser::otherKey},
@@ -147,8 +147,8 @@ std::string RandomUser::typeNext(qt::QtWindow& window)
 }
 
 std::string RandomUser::tab(qt::QtWindow& window) { return key(window, Qt::Key_Tab, "Tab"); }
-std::string RandomUser::backtab(qt::QtWindow& window) { return key(window, Qt::Key_Backtab, "Shift+Tab", Qt::ShiftModifier); }
-std::string RandomUser::space(qt::QtWindow& window) { return key(window, Qt::Key_Space, "Space"); }
+std::string RandomUser::backtab(qt::QtWindow& window) { return key(window, Qt::Key_Backtab, "shift+Tab", Qt::ShiftModifier); }
+std::string RandomUser::space(qt::QtWindow& window) { return key(window, Qt::Key_Space, "space"); }
 
 std::string RandomUser::enter(qt::QtWindow& window)
 {
@@ -167,11 +167,11 @@ std::string RandomUser::arrow(qt::QtWindow& window)
 std::string RandomUser::otherKey(qt::QtWindow& window)
 {
     static const std::tuple<Qt::Key, const char*, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Escape, "Esc", {}},         {Qt::Key_Backspace, "Backspace", {}},
+        {Qt::Key_Escape, "Escape", {}},         {Qt::Key_Backspace, "BackSpace", {}},
         {Qt::Key_Delete, "Delete", {}},      {Qt::Key_Home, "Home", {}},
-        {Qt::Key_End, "End", {}},            {Qt::Key_PageDown, "PageDown", {}},
-        {Qt::Key_F1, "F1", {}},              {Qt::Key_Shift, "Shift", Qt::ShiftModifier},
-        {Qt::Key_A, "Ctrl+A", Qt::ControlModifier}, {Qt::Key_Z, "Ctrl+Z", Qt::ControlModifier},
+        {Qt::Key_End, "End", {}},            {Qt::Key_PageDown, "Page_Down", {}},
+        {Qt::Key_F1, "F1", {}},              {Qt::Key_Shift, "shift", Qt::ShiftModifier},
+        {Qt::Key_A, "ctrl+a", Qt::ControlModifier}, {Qt::Key_Z, "ctrl+z", Qt::ControlModifier},
     };
     const auto& [code, name, modifiers] = keys[uniform(0, int(std::size(keys)) - 1)];
     return key(window, code, name, modifiers);

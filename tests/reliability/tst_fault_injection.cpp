@@ -68,7 +68,7 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport_data()
                 break;
             step = actions->at(next);
             QVERIFY2(clean.visibleWindow(), qPrintable("the clean run has no window left to " + step));
-            clean.perform(step);
+            QVERIFY(clean.perform(step));
         }
         QCOMPARE(clean.exitStatus(), std::optional<int>(0));
     }
@@ -92,7 +92,7 @@ void FaultInjection::aFailedCallEndsTheRunWithItsReport()
     for (const QString& action : actions) {
         if (!run.visibleWindow())
             break;
-        run.perform(action);
+        QVERIFY(run.perform(action));
     }
     // Whatever still reaches the program after the end is ignored.
     for (std::size_t i = 0; i < windowCount; ++i) {
@@ -136,7 +136,7 @@ void FaultInjection::theRealProcessFaultsEndTheRunHereToo()
     for (const QString& action : actions) {
         if (!run.visibleWindow())
             break;
-        run.perform(action);
+        QVERIFY(run.perform(action));
     }
     QVERIFY(run.reported());
     QCOMPARE(run.reported()->code, code);

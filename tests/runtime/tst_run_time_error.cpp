@@ -114,10 +114,10 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
     run.failOn(failingCall.toStdString(), errorWithCode(code));
     qsizetype first = 0;
     if (!events.isEmpty()) {
-        play(run, events.mid(0, events.size() - 1));
+        QVERIFY(play(run, events.mid(0, events.size() - 1)));
         QVERIFY2(!run.program.ended(), "the steps before the failing handler run cleanly");
         first = qsizetype(run.calls().size());
-        deliver(run, {events.last()});
+        QVERIFY(deliver(run, {events.last()}));
     } else {
         run.program.start();
     }
@@ -136,7 +136,7 @@ void RunTimeErrorTest::aFailedCallEndsTheRunWithItsError()
 
     // The run is over: the same event again reaches no handler.
     const qsizetype callsAtTheEnd = qsizetype(run.calls().size());
-    deliver(run, {events.isEmpty() ? walkEvents[0] : events.last()});
+    QVERIFY(deliver(run, {events.isEmpty() ? walkEvents[0] : events.last()}));
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
 }
 
@@ -154,7 +154,7 @@ void RunTimeErrorTest::theSharedFaultsEndTheRunHereToo()
 
     HeadlessRun run;
     run.failOn(call.toStdString(), errorWithCode(code));
-    play(run, actions);
+    QVERIFY(play(run, actions));
     QVERIFY(run.system.reported());
     QCOMPARE(run.system.reported()->code, code);
     QCOMPARE(exitStatusOf(run), 1);

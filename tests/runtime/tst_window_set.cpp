@@ -65,6 +65,8 @@ private slots:
     void eventsAfterTheEndAreIgnored();
     void eventsForAWindowOffTheScreenAreIgnored_data();
     void eventsForAWindowOffTheScreenAreIgnored();
+    void aStepTheHeadlessRunCannotDoIsRefusedAtTheStart_data();
+    void aStepTheHeadlessRunCannotDoIsRefusedAtTheStart();
 };
 
 void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown_data()
@@ -114,7 +116,7 @@ void WindowSetTest::eventsLeaveTheirWindowsLoadedAndShown()
     QFETCH(int, exitStatus);
 
     HeadlessRun run;
-    play(run, events);
+    QVERIFY(play(run, events));
 
     QCOMPARE(loaded(run), loadedWindows);
     QCOMPARE(visible(run), visibleWindows);
@@ -160,9 +162,9 @@ void WindowSetTest::handlersMakeTheirCallsInOrder()
     HeadlessRun run;
     qsizetype first = 0;
     if (!event.isEmpty()) {
-        play(run, before);
+        QVERIFY(play(run, before));
         first = qsizetype(run.calls().size());
-        deliver(run, {event});
+        QVERIFY(deliver(run, {event}));
     } else {
         run.program.start();
     }
@@ -175,10 +177,10 @@ void WindowSetTest::eachWindowIsCreatedOnItsFirstShowOnly()
     run.program.start();
     QCOMPARE(toQStringList(windowInstances(run.program.windows())), QStringList{"frmSplash"});
     for (qsizetype step = 0; step < walkEvents.size(); ++step) {
-        deliver(run, {walkEvents[step]});
+        QVERIFY(deliver(run, {walkEvents[step]}));
         QCOMPARE(toQStringList(windowInstances(run.program.windows())), allWindows.mid(0, step + 2));
     }
-    deliver(run, {walkEnd});
+    QVERIFY(deliver(run, {walkEnd}));
 
     QStringList creations;
     for (const QString& call : callsSince(run, 0))
@@ -209,7 +211,7 @@ void WindowSetTest::aWindowLoadedAfterAnUnloadRunsItsLoadAgain()
 void WindowSetTest::quitterEndsWithSixHiddenWindowsStillLoaded()
 {
     HeadlessRun run;
-    play(run, walkTo(WindowId::frmAF) + QStringList{"click frmAF cmdA"} + walkFrom(WindowId::frmAF, WindowId::frmBye) + QStringList{walkEnd});
+    QVERIFY(play(run, walkTo(WindowId::frmAF) + QStringList{"click frmAF cmdA"} + walkFrom(WindowId::frmAF, WindowId::frmBye) + QStringList{walkEnd}));
 
     QStringList hiddenLoaded;
     for (const QString& name : loaded(run))
@@ -228,7 +230,7 @@ void WindowSetTest::keyOnTheSplashBeforeItsButtonEndsTheRun()
     HeadlessRun run;
     run.program.start();
     QVERIFY2(!run.program.keyPress(WindowId::frmSplash, U'a'), "the key goes nowhere once the splash is gone");
-    deliver(run, {walkStepOpening(WindowId::frmAF)});
+    QVERIFY(deliver(run, {walkStepOpening(WindowId::frmAF)}));
 
     QCOMPARE(loaded(run), QStringList{});
     QCOMPARE(toQStringList(windowInstances(run.program.windows())), QStringList{"frmSplash"});
@@ -254,12 +256,12 @@ void WindowSetTest::eventsAfterTheEndAreIgnored()
     QFETCH(QStringList, later);
 
     HeadlessRun run;
-    play(run, ending);
+    QVERIFY(play(run, ending));
     QVERIFY(run.program.ended());
     const QStringList loadedAtTheEnd = loaded(run);
     const qsizetype callsAtTheEnd = qsizetype(run.calls().size());
 
-    deliver(run, later);
+    QVERIFY(deliver(run, later));
 
     QCOMPARE(callsSince(run, callsAtTheEnd), QStringList{});
     QCOMPARE(loaded(run), loadedAtTheEnd);
@@ -292,18 +294,41 @@ void WindowSetTest::eventsForAWindowOffTheScreenAreIgnored()
     QFETCH(QStringList, later);
 
     HeadlessRun run;
-    play(run, before);
+    QVERIFY(play(run, before));
     const QStringList loadedBefore = loaded(run);
     const QStringList visibleBefore = visible(run);
     const qsizetype callsBefore = qsizetype(run.calls().size());
 
-    deliver(run, later);
+    QVERIFY(deliver(run, later));
 
     // Every change a handler makes is a call on the window system: none was made.
     QCOMPARE(callsSince(run, callsBefore), QStringList{});
     QCOMPARE(loaded(run), loadedBefore);
     QCOMPARE(visible(run), visibleBefore);
     QVERIFY(!run.program.ended());
+}
+
+// The headless window system has no text input: a script with a type or a compose is
+// refused before its first step, which fails the test (here expected) and delivers nothing.
+void WindowSetTest::aStepTheHeadlessRunCannotDoIsRefusedAtTheStart_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("type") << QStringList{walkStepOpening(WindowId::frmAF), "type frmAF abc"};
+    QTest::newRow("compose") << QStringList{walkStepOpening(WindowId::frmAF), "compose frmAF ê"};
+    QTest::newRow("a key by its name") << QStringList{walkStepOpening(WindowId::frmAF), "key frmAF Tab"};
+    QTest::newRow("no window named") << QStringList{walkStepOpening(WindowId::frmAF), "click cmdA"};
+}
+
+void WindowSetTest::aStepTheHeadlessRunCannotDoIsRefusedAtTheStart()
+{
+    QFETCH(QStringList, events);
+
+    HeadlessRun run;
+    QEXPECT_FAIL("", "the script holds a step a headless run cannot do", Continue);
+    const bool delivered = play(run, events);
+    QVERIFY(!delivered);
+    QCOMPARE(loaded(run), QStringList{"frmSplash"});
+    QCOMPARE(visible(run), QStringList{"frmSplash"});
 }
 
 QTEST_APPLESS_MAIN(WindowSetTest)

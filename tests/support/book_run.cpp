@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace tirelou::testing {
@@ -47,22 +49,58 @@ QWidget* BookRun::focused() const
     return shown ? shown->focusWidget() : nullptr;
 }
 
-void BookRun::perform(const QStringList& actions)
+namespace {
+
+// The key a "key" action names: one character, or a key by its X name as xdotool takes
+// it ("Tab", "shift+Tab", "space", "Return", "Escape"), which Qt's key sequences read.
+std::optional<QKeyCombination> namedKey(const QString& name)
 {
-    for (const QString& action : actions)
-        perform(action);
+    if (name.size() == 1)
+        return std::nullopt; // typed as the character itself
+    const QKeySequence sequence(name);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return QKeyCombination(Qt::Key_unknown);
+    return sequence[0];
 }
 
-void BookRun::perform(const QString& text)
+// Why this run cannot do the action, or nothing.
+QString refusal(const QString& text)
 {
-    const std::string words = text.toStdString();
-    std::optional<UserAction> parsed;
     try {
-        parsed = userAction(words);
+        const std::string words = text.toStdString(); // the action's argument points into it
+        const UserAction action = userAction(words);
+        if (action.verb == UserAction::Verb::Close)
+            return "a close is not an action of this run: " + text;
+        const auto key = namedKey(QString::fromStdString(std::string(action.argument)));
+        if (action.verb == UserAction::Verb::Key && key && key->key() == Qt::Key_unknown)
+            return "no key of that name: " + text;
     } catch (const std::invalid_argument& error) {
-        QFAIL(error.what());
+        return QString::fromUtf8(error.what());
     }
-    const UserAction& action = *parsed;
+    return {};
+}
+
+} // namespace
+
+bool BookRun::perform(const QStringList& actions)
+{
+    for (const QString& text : actions)
+        if (const QString refused = refusal(text); !refused.isEmpty()) {
+            QTest::qFail(qPrintable(refused), __FILE__, __LINE__);
+            return false;
+        }
+    for (const QString& text : actions) {
+        const std::string words = text.toStdString(); // the action's argument points into it
+        if (!performOne(userAction(words), text))
+            return false;
+    }
+    return true;
+}
+
+bool BookRun::perform(const QString& action) { return perform(QStringList{action}); }
+
+bool BookRun::performOne(const UserAction& action, const QString& text)
+{
     qt::QtWindow* shown = action.window ? window(*action.window) : visibleWindow();
     if (shown) {
         // Made active as a window manager would: under weston's Wayland the window
@@ -76,22 +114,22 @@ void BookRun::perform(const QString& text)
     }
     const QString argument = QString::fromStdString(std::string(action.argument));
     QWidget* target = nullptr;
-    if (action.verb == UserAction::Verb::Click) {
+    if (action.verb == UserAction::Verb::Click)
         target = shown && shown->client() ? shown->client()->findChild<QWidget*>(argument) : nullptr;
-        QVERIFY2(target, qPrintable("no control " + argument));
-    } else {
+    else
         target = shown ? shown->focusWidget() : nullptr;
-        QVERIFY2(target, "no focused control");
+    if (!target) {
+        const QString missing = action.verb == UserAction::Verb::Click ? "no control " + argument : "no focused control";
+        QTest::qFail(qPrintable(missing + " for " + text), __FILE__, __LINE__);
+        return false;
     }
     switch (action.verb) {
     case UserAction::Verb::Click: QTest::mouseClick(target, Qt::LeftButton); break;
     case UserAction::Verb::Key:
-        if (argument.size() == 1) {
+        if (const auto key = namedKey(argument))
+            QTest::keyClick(target, key->key(), key->keyboardModifiers());
+        else
             QTest::keyClick(target, argument.front().toLatin1());
-        } else {
-            const QKeySequence sequence(argument);
-            QTest::keyClick(target, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
-        }
         break;
     case UserAction::Verb::Compose: {
         // What a dead key, a compose sequence or an input method hands the focused control.
@@ -101,9 +139,10 @@ void BookRun::perform(const QString& text)
         break;
     }
     case UserAction::Verb::Type: QTest::keyClicks(target, argument); break;
-    case UserAction::Verb::Close: QFAIL(qPrintable("a close is not an action of this run: " + text));
+    case UserAction::Verb::Close: break; // refused before the first action
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 std::vector<std::string> shownPictures(const qt::QtWindow& window)

@@ -6,6 +6,7 @@
 #include "qt/windows/qt_window_system.h"
 #include "recording_window_system.h"
 #include "runtime/program.h"
+#include "user_actions.h"
 #include "walk_actions.h"
 
 #include <QString>
@@ -32,14 +33,19 @@ struct BookRunOptions {
 // It is driven by the tests' user actions (user_actions.h), on the window named or else
 // the visible one: "click cmdA" clicks a control, "key a" or "key Tab" types a key to the
 // focused control, "type Bonjour" types a text there, "compose ê" hands it a character
-// as an input method does.
+// as an input method does. A close is not among them: the program is closed through its
+// windows' frames only on a real desktop.
 class BookRun {
 public:
     explicit BookRun(BookRunOptions options = {});
     ~BookRun();
 
-    void perform(const QStringList& actions);
-    void perform(const QString& text);
+    // Performs the actions in order. Every action is read before the first is done, and
+    // one this run cannot do fails the test at once; so does a step that finds no control
+    // to act on, and the rest are not done. False once the test has failed: a caller
+    // writes QVERIFY(run.perform(...)), so that the test ends there.
+    [[nodiscard]] bool perform(const QStringList& actions);
+    [[nodiscard]] bool perform(const QString& action);
 
     const Program& program() const { return program_; }
     Program& program() { return program_; }
@@ -59,6 +65,8 @@ public:
     const std::vector<RecordedEvent>& events() const { return recording_.events(); }
 
 private:
+    bool performOne(const UserAction& action, const QString& text);
+
     qt::QtWindowSystem windows_;
     RecordingWindowSystem recording_;
     Program program_;

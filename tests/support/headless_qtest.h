@@ -7,6 +7,9 @@
 #include "walk_actions.h"
 
 #include <QStringList>
+#include <QTest>
+
+#include <string>
 
 namespace tirelou::testing {
 
@@ -31,16 +34,28 @@ inline QStringList windowsTo(WindowId window)
     return allWindows.mid(0, allWindows.indexOf(name) + 1);
 }
 
-inline void deliver(HeadlessRun& run, const QStringList& events)
+// Delivers the user actions, each with its window named, in order. Every action is read
+// before the first is delivered, and one a headless run cannot deliver (a type or a
+// compose: the headless window system has no text input) fails the test before
+// anything is done. False once the test has failed: a caller writes
+// QVERIFY(deliver(...)), so that the test ends there.
+[[nodiscard]] inline bool deliver(HeadlessRun& run, const QStringList& events)
 {
     for (const QString& event : events)
+        if (const std::string refused = whyNotDeliverable(event.toStdString()); !refused.empty()) {
+            QTest::qFail(refused.c_str(), __FILE__, __LINE__);
+            return false;
+        }
+    for (const QString& event : events)
         deliver(run.program, event.toStdString());
+    return true;
 }
 
-inline void play(HeadlessRun& run, const QStringList& events)
+// Starts the program, then delivers the actions as deliver does.
+[[nodiscard]] inline bool play(HeadlessRun& run, const QStringList& events)
 {
     run.program.start();
-    deliver(run, events);
+    return deliver(run, events);
 }
 
 inline QStringList loaded(const HeadlessRun& run) { return toQStringList(loadedWindows(run.program.windows())); }

@@ -36,7 +36,10 @@ struct HeadlessRun {
 
 // Delivers one user action (user_actions.h), its window named, straight to the program:
 // "click frmSplash cmdEntrer", "key frmSplash a" (one ASCII character), "close frmGL".
+// Throws std::invalid_argument for one it cannot deliver.
 void deliver(Program& program, std::string_view event);
+// Why deliver cannot deliver the action, or empty if it can.
+std::string whyNotDeliverable(std::string_view event);
 
 // The names of the windows for which the fact holds, in window order.
 template <typename Fact>

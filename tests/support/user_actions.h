@@ -14,7 +14,11 @@ namespace tirelou::testing {
 
 // What a user does, as every test writes it: the verb, the window if one is named (else
 // the one on the screen), then what the verb takes. "click frmAF cmdA", "click cmdA",
-// "key frmSplash a", "key Tab", "type Bonjour", "compose ê", "close frmGL".
+// "key frmSplash a", "key Tab", "type Bonjour", "compose ê", "close frmGL". A key is one
+// character or a key's X name as xdotool takes it ("Tab", "shift+Tab", "space",
+// "Return", "Escape"), so that a real-window script hands it on as it stands. Each
+// interpreter reads a script whole before its first step and refuses a step it cannot
+// do: the headless run does no type or compose, BookRun no close.
 struct UserAction {
     enum class Verb { Click, Key, Type, Compose, Close };
     Verb verb;
