@@ -7,7 +7,13 @@
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QMap>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 #include <QSet>
 
 namespace tirelou::qt {
@@ -106,9 +112,48 @@ std::optional<QDBusMessage> attributes(const QDBusMessage& call, QAccessibleInte
     return std::nullopt;
 }
 
-// A rectangle given in AT-SPI's coordinates (0 the screen, 1 the object's window, 2 its
-// parent) on the screen, as Qt's bridge places them.
-QRect onScreen(QRect area, uint coordinates, QAccessibleInterface& target)
+// Qt's bridge gives and takes every place in Qt's device-independent pixels, where
+// AT-SPI means the screen's: at a scale of 2, or with Xft.dpi 144, the extents were
+// half or two thirds of the drawn ones, and a click at a reported place missed
+// (every Qt 6 release so far). The book answers every call that gives or takes a
+// place, in the screen's pixels.
+struct Scale {
+    double factor = 1;
+    QPoint origin; // the screen's top left, which Qt does not scale
+};
+
+Scale scaleOf(QAccessibleInterface& target)
+{
+    QWindow* window = target.window();
+    QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {window ? window->devicePixelRatio() : screen->devicePixelRatio(), screen->geometry().topLeft()};
+}
+
+QPoint toScreen(QPoint place, const Scale& scale)
+{
+    const QPoint from = place - scale.origin;
+    return scale.origin + QPoint(qRound(from.x() * scale.factor), qRound(from.y() * scale.factor));
+}
+
+// A size whole in Qt's pixels and not in the screen's (231 at 1.5) is drawn a part of a
+// pixel smaller: the X server has A-F's client area 346 high.
+QRect toScreen(const QRect& area, const Scale& scale)
+{
+    const auto across = [&scale](int length) { return int(std::floor(length * scale.factor + 1e-9)); };
+    return {toScreen(area.topLeft(), scale), QSize(across(area.width()), across(area.height()))};
+}
+
+QPoint fromScreen(QPoint place, const Scale& scale)
+{
+    const QPoint from = place - scale.origin;
+    return scale.origin + QPoint(int(std::floor(from.x() / scale.factor)), int(std::floor(from.y() / scale.factor)));
+}
+
+// Where AT-SPI's coordinates (0 the screen, 1 the object's window, 2 its parent) start,
+// in the screen's pixels.
+QPoint originOf(uint coordinates, QAccessibleInterface& target, const Scale& scale)
 {
     QAccessibleInterface* origin = nullptr;
     if (coordinates == 1)
@@ -116,7 +161,109 @@ QRect onScreen(QRect area, uint coordinates, QAccessibleInterface& target)
             origin = origin->parent();
     else if (coordinates == 2)
         origin = target.parent();
-    return origin ? area.translated(origin->rect().topLeft()) : area;
+    return origin ? toScreen(origin->rect(), scale).topLeft() : QPoint();
+}
+
+// A place the object has, in Qt's pixels, as AT-SPI gives it.
+QRect given(const QRect& area, uint coordinates, QAccessibleInterface& target)
+{
+    const Scale scale = scaleOf(target);
+    return toScreen(area, scale).translated(-originOf(coordinates, target, scale));
+}
+
+// A place a call names, in Qt's pixels on the screen.
+QPoint taken(QPoint place, uint coordinates, QAccessibleInterface& target)
+{
+    const Scale scale = scaleOf(target);
+    return fromScreen(place + originOf(coordinates, target, scale), scale);
+}
+
+QVariant structure(const QRect& area)
+{
+    QDBusArgument extents;
+    extents.beginStructure();
+    extents << area.x() << area.y() << area.width() << area.height();
+    extents.endStructure();
+    return QVariant::fromValue(extents);
+}
+
+QVariant reference(const QString& service, QAccessibleInterface* object)
+{
+    QDBusArgument found;
+    found.beginStructure();
+    found << service
+          << QDBusObjectPath(object ? QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(object))
+                                    : QStringLiteral("/org/a11y/atspi/null"));
+    found.endStructure();
+    return QVariant::fromValue(found);
+}
+
+// The deepest object under the place, as Qt's bridge finds it.
+QAccessibleInterface* objectAt(QAccessibleInterface& target, QPoint place)
+{
+    QAccessibleInterface* found = nullptr;
+    for (QAccessibleInterface* child = target.childAt(place.x(), place.y()); child;
+         child = child->childAt(place.x(), place.y()))
+        found = child;
+    return found;
+}
+
+std::optional<QDBusMessage> places(const QDBusMessage& call, QAccessibleInterface& target, const QString& service)
+{
+    const QString interface = call.interface();
+    const QString member = call.member();
+    const QVariantList arguments = call.arguments();
+    const auto number = [&arguments](int i) { return arguments.value(i).toInt(); };
+    const auto coordinates = [&arguments](int i) { return arguments.value(i).toUInt(); };
+    if (interface == u"org.a11y.atspi.Component") {
+        if (member == u"GetExtents")
+            return call.createReply(structure(given(target.rect(), coordinates(0), target)));
+        if (member == u"GetPosition") {
+            const QPoint place = given(target.rect(), coordinates(0), target).topLeft();
+            return call.createReply(QVariantList{place.x(), place.y()});
+        }
+        if (member == u"GetSize") {
+            const QSize size = given(target.rect(), 0, target).size();
+            return call.createReply(QVariantList{size.width(), size.height()});
+        }
+        const QPoint place = taken({number(0), number(1)}, coordinates(2), target);
+        if (member == u"Contains")
+            return call.createReply(target.rect().contains(place));
+        if (member == u"GetAccessibleAtPoint")
+            return call.createReply(reference(service, objectAt(target, place)));
+        return std::nullopt;
+    }
+    if (interface == u"org.a11y.atspi.Image" && target.imageInterface()) {
+        const QRect image(target.imageInterface()->imagePosition(), target.imageInterface()->imageSize());
+        if (member == u"GetImageExtents")
+            return call.createReply(structure(given(image, coordinates(0), target)));
+        if (member == u"GetImagePosition") {
+            const QPoint place = given(image, coordinates(0), target).topLeft();
+            return call.createReply(QVariantList{place.x(), place.y()});
+        }
+        if (member == u"GetImageSize") {
+            const QSize size = given(image, 0, target).size();
+            return call.createReply(QVariantList{size.width(), size.height()});
+        }
+        return std::nullopt;
+    }
+    QAccessibleTextInterface* text = target.textInterface();
+    if (interface != u"org.a11y.atspi.Text" || !text)
+        return std::nullopt;
+    const auto extents = [&call](const QRect& area) {
+        return call.createReply(QVariantList{area.x(), area.y(), area.width(), area.height()});
+    };
+    if (member == u"GetCharacterExtents")
+        return extents(given(text->characterRect(number(0)), coordinates(1), target));
+    if (member == u"GetRangeExtents") {
+        QRect range;
+        for (int offset = std::max(0, number(0)); offset < std::min(number(1), text->characterCount()); ++offset)
+            range |= text->characterRect(offset);
+        return extents(given(range, coordinates(2), target));
+    }
+    if (member == u"GetOffsetAtPoint")
+        return call.createReply(text->offsetAtPoint(taken({number(0), number(1)}, coordinates(2), target)));
+    return std::nullopt;
 }
 
 // Whether one side of a character lies within the box: AT-SPI's clip types say which
@@ -140,14 +287,15 @@ std::optional<QDBusMessage> boundedRanges(const QDBusMessage& call, QAccessibleI
     if (!text)
         return std::nullopt;
     const QVariantList arguments = call.arguments();
-    const QRect box = onScreen(QRect(arguments.value(0).toInt(), arguments.value(1).toInt(), arguments.value(2).toInt(),
-                                     arguments.value(3).toInt()),
-                               arguments.value(4).toUInt(), target);
+    // The box, and each character's, in the screen's pixels.
+    const QRect box = QRect(arguments.value(0).toInt(), arguments.value(1).toInt(), arguments.value(2).toInt(),
+                            arguments.value(3).toInt())
+                          .translated(originOf(arguments.value(4).toUInt(), target, scaleOf(target)));
     const uint xClip = arguments.value(5).toUInt();
     const uint yClip = arguments.value(6).toUInt();
     QList<TextRange> ranges;
     for (int offset = 0; offset < text->characterCount(); ++offset) {
-        const QRect character = text->characterRect(offset);
+        const QRect character = given(text->characterRect(offset), 0, target);
         const bool inside = within(character.left(), character.left() + character.width(), box.left(),
                                    box.left() + box.width(), xClip)
                             && within(character.top(), character.top() + character.height(), box.top(),
@@ -165,7 +313,8 @@ std::optional<QDBusMessage> boundedRanges(const QDBusMessage& call, QAccessibleI
 
 } // namespace
 
-std::optional<QDBusMessage> bookAnswer(const QDBusMessage& call, QAccessibleInterface* target, const QString& replies)
+std::optional<QDBusMessage> bookAnswer(const QDBusMessage& call, QAccessibleInterface* target, const QString& replies,
+                                       const QString& service)
 {
     const QString interface = call.interface();
     if (interface == u"org.a11y.atspi.Application" && call.member() == u"GetLocale")
@@ -180,6 +329,8 @@ std::optional<QDBusMessage> bookAnswer(const QDBusMessage& call, QAccessibleInte
     }
     if (interface == text && call.member() == u"GetBoundedRanges")
         return boundedRanges(call, *target);
+    if (auto answer = places(call, *target, service))
+        return answer;
     if (interface == text)
         return attributes(call, *target);
     return std::nullopt;

@@ -72,7 +72,7 @@ public:
         if (declared != methods.constEnd() && declared->in != message.signature())
             return refuse(message, connection);
         const QString replies = declared == methods.constEnd() ? QString() : declared->out;
-        if (const auto answer = bookAnswer(message, target(message.path()), replies)) {
+        if (const auto answer = bookAnswer(message, target(message.path()), replies, connection.baseService())) {
             connection.send(*answer);
             return true;
         }
