@@ -21,18 +21,18 @@ from gi.repository import GLib
 # The book's facts as the tests describe them, shared with the other languages' tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import bus_sweep  # noqa: E402
-from book_facts import APPLICATION, WALK, WORDS, control_facts, fact, picture  # noqa: E402
+from book_facts import APPLICATION, WALK, WORDS, control_facts, control_kind, fact, picture  # noqa: E402
 from failure import Failure, check, run  # noqa: E402
 
 WAIT = 20  # seconds: the longest any step may take before it counts as failed
 
-# What assistive technology takes a control for, by the kind its name begins with.
-ROLES = {"lbl": "label", "img": "image", "Image": "image", "cmd": "push button", "Command": "push button",
-         "txt": "text", "Text": "text", "frm": "panel"}
+# What assistive technology takes each kind of control for (windows.txt names a
+# control's kind by how its name begins).
+ROLES = {"label": "label", "picture": "image", "button": "push button", "text box": "text", "panel": "panel"}
 
 
 def role_of(control):
-    return next(role for kind, role in ROLES.items() if control.startswith(kind))
+    return ROLES[control_kind(control)]
 
 
 def role_value(role):
@@ -253,7 +253,8 @@ def main(program):
     try:
         book.wait_showing(name_of("frmSplash"))
         splash = read_window(book, "frmSplash")
-        check(text_of(splash["Text1"]) == "Par Morvaine", "Auteur does not read Par Morvaine")
+        author = control_facts("text", "frmSplash")["Text1"]
+        check(text_of(splash["Text1"]) == author, f"Auteur does not read {author}")
         text_is_one_french_run(splash["Text1"])
         locale = book.sweeper.call(bus_sweep.ROOT, "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (5,)))
         check(locale == ("fr",), f"the application's locale reads {locale}")
@@ -321,7 +322,8 @@ def walk(book, controls):
                 hidden_stay_as_they_were(book, words["frmAF"])
             controls = read_window(book, step.leads)
             if step.leads == "frmBye":
-                check(text_of(controls["Text1"]) == "La Fin!", "the farewell does not read La Fin!")
+                farewell = control_facts("text", "frmBye")["Text1"]
+                check(text_of(controls["Text1"]) == farewell, f"the farewell does not read {farewell}")
                 text_is_one_french_run(controls["Text1"])
 
 

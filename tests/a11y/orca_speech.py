@@ -194,15 +194,16 @@ def key(name):
 
 
 # What Orca says of a control is its name: where the book names it, or the text it shows.
-ENTRER, AUTHOR = "Visionner l'alphabet", "Par Morvaine"
-AUTEUR = control_facts("name", "frmSplash")["Text1"]
+SPLASH_NAMES = control_facts("name", "frmSplash")
+ENTRER, AUTEUR, TITLE = SPLASH_NAMES["cmdEntrer"], SPLASH_NAMES["Text1"], SPLASH_NAMES["lblCompanyProduct"]
+AUTHOR = control_facts("text", "frmSplash")["Text1"]
 PAGE, PAGE_NAMES = fact("caption", "frmAF"), control_facts("name", "frmAF")
 MOT, LETTRE_A = PAGE_NAMES["txtMot"], PAGE_NAMES["cmdA"]
 
 STEPS = [
     # what the user does, what Orca must say about it, in order, and a line it must
     # write to braille
-    ("the book opens", None, [APPLICATION, "L'alphabet pour enfants", ENTRER], None),
+    ("the book opens", None, [APPLICATION, TITLE, ENTRER], None),
     (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} selected"], None),
     (f"Tab to \"{ENTRER}\"", "Tab", [ENTRER], None),
     ("Enter", "Return", [PAGE, MOT], None),

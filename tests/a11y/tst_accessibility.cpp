@@ -21,17 +21,16 @@ using namespace tirelou::testing;
 
 namespace {
 
-// A control's role follows from its name, as the book names its controls: push buttons
-// cmd… or Command…, text boxes txt… or Text…, labels lbl…, pictures img… or Image…, the panel frm….
+// The role assistive technology gives each kind of control (windows.txt names a
+// control's kind by how its name begins).
 QAccessible::Role roleByName(std::string_view control)
 {
-    const std::pair<std::string_view, QAccessible::Role> prefixes[] = {
-        {"cmd", QAccessible::Button},         {"Command", QAccessible::Button},
-        {"txt", QAccessible::EditableText},   {"Text", QAccessible::EditableText},
-        {"lbl", QAccessible::StaticText},     {"img", QAccessible::Graphic},
-        {"Image", QAccessible::Graphic},      {"frm", QAccessible::Grouping}};
-    for (const auto& [prefix, role] : prefixes)
-        if (control.starts_with(prefix))
+    const std::pair<std::string_view, QAccessible::Role> roles[] = {
+        {"button", QAccessible::Button}, {"text box", QAccessible::EditableText}, {"label", QAccessible::StaticText},
+        {"picture", QAccessible::Graphic}, {"panel", QAccessible::Grouping}};
+    const std::string_view kind = controlKind(control);
+    for (const auto& [named, role] : roles)
+        if (named == kind)
             return role;
     return QAccessible::NoRole;
 }

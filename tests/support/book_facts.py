@@ -62,3 +62,13 @@ def control_facts(name, window):
 def picture(letter):
     """What the letter's picture shows, as assistive technology describes it."""
     return fact("picture", letter)
+
+
+def control_kind(control):
+    """What a control is by how its name begins: "button", "text box", "label", "picture" or
+    "panel"."""
+    kinds = [(prefix, values[0]) for (name, prefix), values in _FACTS.items() if name == "control"]
+    kind = next((kind for prefix, kind in kinds if control.startswith(prefix)), None)
+    if kind is None:
+        raise KeyError(f"windows.txt gives no kind of control for {control}")
+    return kind
