@@ -19,7 +19,7 @@ set(TIRELOU_DEBIAN_VERSION ${CMAKE_MATCH_1})
 string(REPLACE "." "\\." project_version_pattern "${PROJECT_VERSION}")
 set(release_pattern "^([0-9]+:)?${project_version_pattern}([-+~].*)?$")
 if(NOT TIRELOU_DEBIAN_VERSION MATCHES "${release_pattern}")
-  message(FATAL_ERROR "debian/changelog:1: the newest release is ${TIRELOU_DEBIAN_VERSION}, the project's version ${PROJECT_VERSION}: add its release (dch -v ${PROJECT_VERSION}-1)")
+  message(FATAL_ERROR "debian/changelog:1: the newest release is ${TIRELOU_DEBIAN_VERSION}, the project's version ${PROJECT_VERSION}: add its release (dch -v ${PROJECT_VERSION})")
 endif()
 
 # Each entry opens with its version and closes with " -- maintainer  date".
