@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: its name, version and architecture, the files a desktop
-# needs, and the packages it needs at run time, including those the shared-library
-# scan cannot see: the platform plugins and the package of every font the program
-# puts in place of those its windows name.
-# cmake -DPACKAGE_DIR= -DPACKAGE= -DVERSION= -DAPP_ID= -DEXECUTABLE= -DICON_SIZES= -DFONTS_SOURCE= -P check_package.cmake
+# The Debian package: its name, version and architecture, its English description,
+# the files a desktop needs, and the packages it needs at run time, including those
+# the shared-library scan cannot see: the package of every font the program puts in
+# place of those its windows name. Qt's French catalogue is recommended, not
+# depended on (without it a text box's menu reads in English), and nothing is
+# depended on that the program does not load: Qt's VNC and TUIO plugins, Qt on
+# Wayland (which libqt6gui6 recommends).
+# cmake -DDEB= -DPACKAGE= -DVERSION= -DAPP_ID= -DEXECUTABLE= -DICON_SIZES= -DFONTS_SOURCE= -P check_package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
-set(deb ${PACKAGE_DIR}/${PACKAGE}_${VERSION}_${arch}.deb)
+set(deb ${DEB})
 if(NOT EXISTS ${deb})
   message(FATAL_ERROR "no package ${deb}")
 endif()
@@ -23,16 +26,29 @@ field(Version version)
 field(Architecture architecture)
 field(Description description)
 field(Depends depends)
+field(Recommends recommends)
 expect_equal(Package "${package}" ${PACKAGE})
 expect_equal(Version "${version}" ${VERSION})
 expect_equal(Architecture "${architecture}" ${arch})
 expect_match("the description names the program" "${description}" "Tirelou")
-expect_match("the description names the program's language" "${description}" "français")
+expect_match("the description names the program's language" "${description}" "French")
+# In English, which Debian's translators translate from.
+expect_match("the description is in English" "${description}" " picture book ")
 
 # Depends: "name (>= version), name | other, ...": an alternative counts as named
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
 string(REGEX REPLACE " *[,|] *" ";" depends_names "${depends_names}")
-set(needed libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n qt6-wayland)
+foreach(name IN ITEMS qt6-qpa-plugins qt6-translations-l10n qt6-wayland)
+  if(name IN_LIST depends_names)
+    message(SEND_ERROR "Depends names ${name}, which the book can go without: ${depends}")
+  endif()
+endforeach()
+# The package that holds the catalogue the book loads (src/qt/platform/toolkit_texts.cpp).
+execute_process(COMMAND dpkg-query -S /usr/share/qt6/translations/qtbase_fr.qm OUTPUT_VARIABLE catalogue
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE ":.*" "" catalogue "${catalogue}")
+expect_match("Recommends" "${recommends}" "(^|, )${catalogue}(,|$)")
+set(needed libqt6widgets6)
 # The package of each look-alike is the one that owns the file fontconfig finds for it.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CsvTable.cmake)
 read_csv_table(${FONTS_SOURCE} fonts IDS FONTS LOOK_ALIKES FILES PACKAGES)

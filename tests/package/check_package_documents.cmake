@@ -2,7 +2,9 @@
 # The documents in the Debian package, as a user reads them: each manual page
 # renders with man without a single warning and names the program and its version;
 # the changelog's newest entry is the package's version, by the package's maintainer.
-# cmake -DDEB= -DROOT=<folder to unpack it in> -DPACKAGE= -DVERSION= -DEXECUTABLE= -P check_package_documents.cmake
+# The manual pages name the project's version (VERSION), the changelog the package's
+# (DEBIAN_VERSION), the same for the release itself.
+# cmake -DDEB= -DROOT=<folder to unpack it in> -DPACKAGE= -DVERSION= -DDEBIAN_VERSION= -DEXECUTABLE= -P check_package_documents.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake)
 set(root ${ROOT})
 file(REMOVE_RECURSE ${root})
@@ -40,5 +42,5 @@ endforeach()
 execute_process(COMMAND dpkg-deb -f ${DEB} Maintainer OUTPUT_VARIABLE maintainer
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 expect_equal("the changelog's package" "${entry_Source}" ${PACKAGE})
-expect_equal("the changelog's newest version" "${entry_Version}" ${VERSION})
+expect_equal("the changelog's newest version" "${entry_Version}" ${DEBIAN_VERSION})
 expect_equal("the changelog's newest entry's maintainer" "${entry_Maintainer}" "${maintainer}")

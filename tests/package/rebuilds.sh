@@ -5,10 +5,11 @@
 # changelog entry on top of the release's in a copy of the tree, built at the same
 # time (binary only, without the tests dh_auto_test runs). Each must build and carry
 # its own version in the .deb, and show the release's version and date where the
-# program shows them: its manual pages, metainfo and desktop entry are the release's
-# own bytes, and so is its program but for the build id the linker derives from the
-# whole build (the changelog's date included), so the splash reads what the
-# release's reads.
+# program shows them: its program, manual pages, metainfo and desktop entry are the
+# release's own bytes, so the splash reads what the release's reads. The builds keep
+# the release's SOURCE_DATE_EPOCH, with which Qt's resource compiler dates the icon
+# inside the program; the manual pages and the metainfo take their date from the
+# changelog itself, where the rebuild's entry is newer.
 #   rebuilds.sh SOURCE_DIR OUT_DIR RELEASE_DEB VERSION
 set -euo pipefail
 source_dir=$1 out=$2 release_deb=$3 version=$4
@@ -19,6 +20,7 @@ dpkg-deb -x "$release_deb" "$out/release"
 release=$(dpkg-deb -f "$release_deb" Version)
 [ "$release" = "$version" ] || { echo "rebuilds: the release package is $release, not $version" >&2; exit 1; }
 
+release_date=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
 suffixes=(+b1 "~bpo13+1" +deb13u1)
 pids=()
 for suffix in "${suffixes[@]}"; do
@@ -32,7 +34,8 @@ for suffix in "${suffixes[@]}"; do
     printf ' -- Rebuilder <rebuilder@example.org>  Tue, 05 Jan 2027 12:00:00 +0000\n\n'
     cat "$source_dir/debian/changelog"
   } >"$tree/debian/changelog"
-  (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -B >"$out/$suffix.log" 2>&1) &
+  (cd "$tree" && SOURCE_DATE_EPOCH=$release_date DEB_BUILD_OPTIONS="nocheck parallel=2" \
+     dpkg-buildpackage -us -uc -B >"$out/$suffix.log" 2>&1) &
   pids+=($!)
 done
 
@@ -50,12 +53,7 @@ for index in "${!suffixes[@]}"; do
   [ "$built" = "$version$suffix" ] || fail "$version$suffix: the .deb says version $built"
   mkdir -p "$out/$suffix/unpacked"
   dpkg-deb -x "$deb" "$out/$suffix/unpacked"
-  # The program without its build id and the name of its debug file, which follows it.
-  for unpacked in "$out/release" "$out/$suffix/unpacked"; do
-    objcopy --remove-section=.note.gnu.build-id --remove-section=.gnu_debuglink \
-      "$unpacked/usr/bin/tirelou" "$unpacked/program"
-  done
-  for file in program usr/share/man/man6/tirelou.6.gz usr/share/man/fr/man6/tirelou.6.gz \
+  for file in usr/bin/tirelou usr/share/man/man6/tirelou.6.gz usr/share/man/fr/man6/tirelou.6.gz \
               usr/share/metainfo/io.github.tirelou.Tirelou.metainfo.xml \
               usr/share/applications/io.github.tirelou.Tirelou.desktop; do
     cmp -s "$out/release/$file" "$out/$suffix/unpacked/$file" \
