@@ -189,6 +189,10 @@ def read_window(book, window):
     check(all(accessible.getRole() == role_value(want_role) and want_name in (None, accessible.name)
               for accessible, (want_role, want_name) in zip(controls.values(), expected)),
           f"{name} reads, in order:\n  {seen}\nexpected\n  {expected}")
+    # Each object in the book's language, which a reader picks a voice for.
+    every = [top] + children(top) + list(controls.values())
+    languages = {f"{o.getRoleName()} {o.name}": language_of(o) for o in every}
+    check(set(languages.values()) == {"fr"}, f"{name}: the objects' languages are {languages}")
     for control, accessible in controls.items():
         check(accessible.name.strip() and "\n" not in accessible.name, f"{name}: {control} reads {accessible.name!r}")
         if role_of(control) == "image":
@@ -197,6 +201,13 @@ def read_window(book, window):
                   f" {accessible.description!r}, not {shows!r}")
     print(f"ok: {name} reads as a {role} with its controls in reading order")
     return controls
+
+
+def language_of(accessible):
+    try:
+        return accessible.get_object_locale()
+    except GLib.Error as error:
+        return f"none: {error.message}"
 
 
 def notifications_of(book, word):

@@ -2,6 +2,7 @@
 #include "atspi_guard.h"
 
 #include "atspi_answers.h"
+#include "book_language.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ namespace {
 const QString busName = QStringLiteral("a11y");
 const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 
 // What a method takes and gives, as D-Bus signatures.
 struct Signatures {
@@ -61,7 +63,18 @@ class Guard final : public QDBusVirtualObject {
 public:
     explicit Guard(QDBusVirtualObject& bridge) : QDBusVirtualObject(&bridge), bridge_(bridge) {}
 
-    QString introspect(const QString& path) const override { return bridge_.introspect(path); }
+    // Qt's bridge declares no Locale for its objects (every Qt 6 release so far): a
+    // reader asks each object its language, and had none. Every object of the book
+    // declares it, in the book's language.
+    QString introspect(const QString& path) const override
+    {
+        QString declared = bridge_.introspect(path);
+        const QString accessible = QStringLiteral("<interface name=\"%1\">").arg(accessibleInterface);
+        const qsizetype at = declared.indexOf(accessible);
+        if (at >= 0 && !declared.contains(QLatin1String("name=\"Locale\"")))
+            declared.insert(at + accessible.size(), QStringLiteral("<property name=\"Locale\" type=\"s\" access=\"read\"/>"));
+        return declared;
+    }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
@@ -91,6 +104,11 @@ private:
             return refuse(message, connection);
         if (message.member() == QLatin1String("Set"))
             return set(message, connection);
+        if (message.member() == QLatin1String("Get") && message.arguments().value(0).toString() == accessibleInterface
+            && message.arguments().value(1).toString() == QLatin1String("Locale")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(bookLanguage()))));
+            return true;
+        }
         if (message.member() != QLatin1String("GetAll"))
             return bridge_.handleMessage(message, connection);
         connection.send(message.createReply(QVariant::fromValue(all(message, connection))));
@@ -159,7 +177,7 @@ private:
     {
         static const Declaration none;
         if (!declarations_.contains(interface))
-            learn(bridge_.introspect(path));
+            learn(introspect(path));
         const auto found = declarations_.constFind(interface);
         return found == declarations_.constEnd() ? none : *found;
     }
