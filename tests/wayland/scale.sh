@@ -39,7 +39,7 @@ outputs=(
 # The book's top-level view: its width and height.
 splash_view() {
   timeout 5 weston-debug scene-graph 2>/dev/null | awk '
-    /View [0-9]+ \(/ { mine = index($0, "top-level window") > 0 && index($0, "PID '"$1"',") > 0 }
+    /View [0-9-]+ \(/ { mine = index($0, "top-level window") > 0 && index($0, "PID '"$1"',") > 0 }
     mine && /position:/ { gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, p, " "); print p[3] - p[1], p[4] - p[2]; exit }'
 }
 
