@@ -6,18 +6,23 @@
 #include "pictures/picture_table.h"
 #include "qt/windows/picture_control.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace tirelou;
 using namespace tirelou::testing;
 
 namespace {
 
-// What the first frame's graphic control extension declares transparent, and whether its pixels use it.
-enum class Transparency { None, MostPixels, Unused };
+// What the first frame's graphic control extension declares transparent, and whether its
+// pixels use it: no transparent index, most pixels transparent (a cut-out), or an index
+// declared and no pixel of it (spare).
+enum class Transparency { None, Cutout, Spare };
 
 QByteArray bytesOf(const PictureRow& row)
 {
@@ -53,7 +58,7 @@ void checkGif(const PictureRow& row, QSize size, int colours, const QList<int>& 
     QCOMPARE(first.transparentIndex.has_value(), transparency != Transparency::None);
     const QImage image = qt::PictureControl::decode(row.bytes);
     const qsizetype transparent = transparentPixels(image);
-    if (transparency == Transparency::MostPixels)
+    if (transparency == Transparency::Cutout)
         QVERIFY2(transparent > image.width() * image.height() / 2,
                  qPrintable(QString("%1 of %2 pixels transparent").arg(transparent).arg(image.width() * image.height())));
     else
@@ -79,11 +84,38 @@ void checkJpeg(const PictureRow& row, QSize size)
     QVERIFY2(row.bytes.size() >= 1600 && row.bytes.size() <= 13000, qPrintable(QString::number(row.bytes.size())));
 }
 
-QList<int> gifDelays(int frames, int delay, int lastDelay)
+// An animated picture as src/pictures/animations.csv gives it (its path TIRELOU_ANIMATIONS).
+struct GifFacts {
+    int colours = 0;
+    QList<int> delays;
+    Transparency transparency = Transparency::None;
+};
+
+// Each animated picture's facts by its control; throws std::runtime_error for a table
+// that cannot be read or a row that is not one.
+std::map<QString, GifFacts> readAnimations()
 {
-    QList<int> delays(frames, delay);
-    delays.back() = lastDelay;
-    return delays;
+    QFile table(QStringLiteral(TIRELOU_ANIMATIONS));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " TIRELOU_ANIMATIONS);
+    const std::map<QString, Transparency> transparencies{
+        {"none", Transparency::None}, {"cutout", Transparency::Cutout}, {"spare", Transparency::Spare}};
+    std::map<QString, GifFacts> animations;
+    bool header = true;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') || std::exchange(header, false))
+            continue;
+        const QStringList fields = line.split(u',');
+        const auto transparency = fields.size() == 4 ? transparencies.find(fields[3]) : transparencies.end();
+        if (transparency == transparencies.end())
+            throw std::runtime_error("not a row of " TIRELOU_ANIMATIONS ": " + line.toStdString());
+        GifFacts facts{.colours = fields[2].toInt(), .transparency = transparency->second};
+        for (const QString& delay : fields[1].split(u' ', Qt::SkipEmptyParts))
+            facts.delays.append(delay.toInt());
+        animations[fields[0]] = facts;
+    }
+    return animations;
 }
 
 } // namespace
@@ -109,22 +141,13 @@ void PictureFiles::eachFileIsAsListed_data()
     QTest::addColumn<QList<int>>("delays");
     QTest::addColumn<Transparency>("transparency");
 
-    struct GifFacts {
-        int colours;
-        QList<int> delays;
-        Transparency transparency;
-    };
-    const std::map<char, GifFacts> gifs{
-        {'A', {128, gifDelays(12, 15, 150), Transparency::None}},
-        {'C', {128, QList<int>(12, 10), Transparency::MostPixels}},
-        {'U', {32, QList<int>(8, 10), Transparency::Unused}},
-    };
+    const std::map<QString, GifFacts> gifs = readAnimations();
     for (int i = 0; i < int(pictureTable.size()); ++i) {
         const PictureRow& row = pictureTable[i];
         const char letter = row.letter ? row.letter : 'A'; // the splash shows the bus
         const std::string tag = std::string(row.control) + " (" + std::string(nameOf(row.window)) + ")";
         auto& data = QTest::newRow(tag.c_str()) << i;
-        if (auto found = gifs.find(letter); found != gifs.end()) {
+        if (auto found = gifs.find(QStringLiteral("img") + letter); found != gifs.end()) {
             const GifFacts& facts = found->second;
             data << PictureFormat::Gif << facts.colours << facts.delays << facts.transparency;
         } else {

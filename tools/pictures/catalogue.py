@@ -9,12 +9,19 @@ WHITE = (255, 255, 255)
 PAGE_RED = (255, 0, 0)  # the letter C page; imgC's cut-out edges blend into it
 
 # Each stored picture's pixel size: the table the program's build reads too.
-SIZES_FILE = Path(__file__).resolve().parents[2] / "src" / "pictures" / "sizes.csv"
+PICTURES_DIR = Path(__file__).resolve().parents[2] / "src" / "pictures"
+SIZES_FILE = PICTURES_DIR / "sizes.csv"
+# The animated pictures' frames, colours and transparency: the table the tests read too.
+ANIMATIONS_FILE = PICTURES_DIR / "animations.csv"
+
+
+def _rows(path):
+    lines = [line for line in path.read_text(encoding="utf-8").splitlines() if not line.startswith("#")]
+    return csv.DictReader(lines)
 
 
 def _sizes():
-    lines = [line for line in SIZES_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("#")]
-    return {row["picture"]: (int(row["width"]), int(row["height"])) for row in csv.DictReader(lines)}
+    return {row["picture"]: (int(row["width"]), int(row["height"])) for row in _rows(SIZES_FILE)}
 
 
 SIZES = _sizes()
@@ -67,11 +74,9 @@ class Animation:
     transparency: Transparency
 
 
-ANIMATIONS = {
-    "imgA": Animation((15,) * 11 + (150,), 128, Transparency.NONE),
-    "imgC": Animation((10,) * 12, 128, Transparency.CUTOUT),
-    "imgU": Animation((10,) * 8, 32, Transparency.SPARE),
-}
+ANIMATIONS = {row["picture"]: Animation(tuple(int(d) for d in row["delays"].split()), int(row["colours"]),
+                                        Transparency[row["transparency"].upper()])
+              for row in _rows(ANIMATIONS_FILE)}
 BACKDROPS = {"imgC": PAGE_RED}
 
 
