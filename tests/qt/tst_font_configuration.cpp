@@ -4,13 +4,23 @@
 // the configuration cannot hold every file, when they are the desktop's. Programs
 // the book starts always see the desktop's, and a text box's menu is drawn in the
 // desktop's font, as large as in a program that lists every font.
+#include "book/fonts.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QStringList looksAlike{"Comic Neue", "Lato", "League Spartan", "Liberation Sans", "Roboto Slab"};
+// The look-alikes' families, as fonts.csv gives them, each once and sorted.
+const QStringList looksAlike = [] {
+    QStringList families;
+    for (const tirelou::FontSubstitute& substitute : tirelou::fontSubstitutes)
+        families << QString::fromUtf8(substitute.lookAlike.data(), qsizetype(substitute.lookAlike.size()));
+    families.sort();
+    families.removeDuplicates();
+    return families;
+}();
 // Qt's own names for the generic families, which it lists whatever fontconfig holds.
 const QStringList generic{"Monospace", "Sans Serif", "Serif"};
 // Of the desktop's fonts: fonts-dejavu-core, which the tests install.

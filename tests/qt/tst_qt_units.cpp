@@ -98,13 +98,11 @@ void UnitsTest::fontNamesResolveToInstalledLookAlikes_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("family");
 
+    // Each font the windows name and its look-alike, as fonts.csv gives them.
     const auto utf8 = [](std::string_view name) { return QByteArray(name.data(), qsizetype(name.size())); };
-    QTest::newRow("Arial") << utf8(fontNames::arial) << "Liberation Sans";
-    QTest::newRow("AvantGarde") << utf8(fontNames::avantGarde) << "Lato";
-    QTest::newRow("BankGothic") << utf8(fontNames::bankGothic) << "League Spartan";
-    QTest::newRow("Comic Sans") << utf8(fontNames::comicSans) << "Comic Neue";
-    QTest::newRow("Kabel") << utf8(fontNames::kabel) << "League Spartan";
-    QTest::newRow("Serifa") << utf8(fontNames::serifa) << "Roboto Slab";
+    for (const FontSubstitute& substitute : fontSubstitutes)
+        QTest::newRow(utf8(substitute.name).constData())
+            << utf8(substitute.name) << QString::fromUtf8(utf8(substitute.lookAlike));
 }
 
 // The family actually drawn with, not the one asked for.
