@@ -28,7 +28,7 @@ WAIT = 20  # seconds: the longest any step may take before it counts as failed
 
 # What assistive technology takes each kind of control for (windows.txt names a
 # control's kind by how its name begins).
-ROLES = {"label": "label", "picture": "image", "button": "push button", "text box": "text", "panel": "panel"}
+ROLES = {"label": "label", "picture": "image", "button": "push button", "text box": "text", "panel": "section"}
 
 
 def role_of(control):
@@ -139,13 +139,13 @@ class Book:
 
     def controls(self, window):
         """The window's controls, as its reading line in windows.txt names them: those of
-        its client area in reading order, each panel followed by its own."""
+        its client area in reading order, each framed panel followed by its own."""
         found = []
 
         def add(parent):
             for child in children(parent):
                 found.append(child)
-                if child.getRole() == pyatspi.ROLE_PANEL:
+                if child.getRole() == pyatspi.ROLE_SECTION:
                     add(child)
 
         add(children(self.window(name_of(window)))[0])

@@ -226,6 +226,22 @@ BOOK_FIRST = [
 ]
 
 
+# What Orca says once in a step, and said twice before: the heading, as the dialog and
+# then as the panel the focus entered; the author's name, as the text's selection and
+# then with the focus.
+ONCE = {"the book opens": [TITLE], f"Tab to \"{AUTEUR}\"": [AUTHOR]}
+
+
+def said_once(orca, marks):
+    """Each phrase of ONCE in one utterance of its step, up to where the next began."""
+    ends = [since for _, since in marks[1:]] + [orca.mark()]
+    for (step, since), end in zip(marks, ends):
+        for phrase in ONCE.get(step, []):
+            times = [said for said in orca.spoken[since:end] if phrase in said]
+            if len(times) != 1:
+                raise Failure(f"{step}: Orca said {phrase!r} {len(times)} times: {orca.spoken[since:end]}")
+
+
 def start_book(program):
     """The book as a desktop starts it: no variable tells Qt that a screen reader runs."""
     env = {name: value for name, value in os.environ.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
@@ -259,8 +275,10 @@ def main(program):
             book = start_book_before_orca(program) if book_first else None
             orca = Orca(home, speech)
             orca.wait_for(0, "Screen reader on")
+            marks = []
             for step, keys, phrases, brailled in BOOK_FIRST if book_first else STEPS:
                 since = orca.mark()
+                marks.append((step, since))
                 if keys:
                     key(keys)
                 else:
@@ -270,6 +288,7 @@ def main(program):
                     orca.wait_for_braille(since, brailled)
                 print(f"{step}: " + " | ".join(said))
                 print(f"{step}, in braille: " + " | ".join(orca.braille_since(since)))
+            said_once(orca, marks)
             read, set_to = orca.languages()
             print(f"Orca read the languages {sorted(read)} and set speech-dispatcher's to {sorted(set_to)}")
             if "fr" not in read:

@@ -27,7 +27,7 @@ QAccessible::Role roleByName(std::string_view control)
 {
     const std::pair<std::string_view, QAccessible::Role> roles[] = {
         {"button", QAccessible::Button}, {"text box", QAccessible::EditableText}, {"label", QAccessible::StaticText},
-        {"picture", QAccessible::Graphic}, {"panel", QAccessible::Grouping}};
+        {"picture", QAccessible::Graphic}, {"panel", QAccessible::Section}};
     const std::string_view kind = controlKind(control);
     for (const auto& [named, role] : roles)
         if (named == kind)

@@ -17,13 +17,15 @@ namespace {
 
 // A window's client area or a framed panel. Its children are in stacking order, which
 // the builder sets for drawing (the last described control first); a reader goes
-// top to bottom and left to right.
+// top to bottom and left to right. A framed panel is a section, a group of the
+// window's content with its name: as a panel, Orca 43 and 48 said the splash's heading
+// a second time as the focus entered it ("Accueil panel").
 class ContainerAccessible final : public QAccessibleWidget {
 public:
     explicit ContainerAccessible(QWidget* container)
         : QAccessibleWidget(container, static_cast<QFrame*>(container)->frameShape() == QFrame::NoFrame
                                            ? QAccessible::Client
-                                           : QAccessible::Grouping)
+                                           : QAccessible::Section)
     {
     }
 

@@ -274,6 +274,13 @@ QHash<QAccessible::Id, bool>& activeWindows()
     return active;
 }
 
+// The object Qt last told the bridge has the focus.
+QAccessible::Id& focused()
+{
+    static QAccessible::Id id = 0;
+    return id;
+}
+
 // The events Qt sends to its bridge, screened. Qt's window announces a change of its
 // activation on every focus change, and the bridge reads the state when the event
 // comes: a page that is about to become the active window, not active yet, is sent
@@ -293,6 +300,19 @@ void screenEvent(QAccessibleEvent* event)
     case QAccessible::ObjectHide:
         // First, so that a reader told that the object shows finds it visible.
         sendVisibleChange(*object, event->type() == QAccessible::ObjectShow);
+        break;
+    case QAccessible::Focus:
+        focused() = QAccessible::uniqueId(object);
+        break;
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+        // A text box the focus enters selects its text before Qt tells of the focus,
+        // and one it leaves drops its selection before Qt tells of the next: Orca 43
+        // spoke the selection, then the focus with it again ("Par Morvaine selected"
+        // twice), and "Text unselected" on the way out. Only the changes of the object
+        // that has the focus, as the bridge was told, go out.
+        if (!object->state().focused || QAccessible::uniqueId(object) != focused())
+            return;
         break;
     case QAccessible::StateChanged: {
         if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
