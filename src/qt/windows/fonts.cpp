@@ -35,6 +35,12 @@ namespace {
 // Set once fontconfig lists the book's fonts only.
 bool booksConfiguration = false;
 
+// Qt 6.4 keeps the face it chose for the application's font, "Sans Serif" (no font's
+// own name), once the desktop's face for it is added; 6.8 chooses again (checked on
+// both; tests/toolkit/tst_added_font_default_family shows which). A substitution
+// names the desktop's face first where Qt keeps its choice.
+constexpr bool qtKeepsTheApplicationFontsFace = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // The desktop's fonts, read on the first character or font the book's lack, and what
 // the book's configuration holds by then.
 struct DesktopFonts {
@@ -207,9 +213,8 @@ void addDesktopFontOf(const QFont& font)
     FcChar8* desktopFamily = nullptr;
     if (!desktopFonts().add(desktopFont) || FcPatternGetString(desktopFont, FC_FAMILY, 0, &desktopFamily) != FcResultMatch)
         return;
-    // Qt keeps the fonts it found for a family that is no font's own ("Sans Serif")
-    // before this one was added: a substitute comes before them.
-    QFont::insertSubstitution(font.family(), QString::fromUtf8(reinterpret_cast<const char*>(desktopFamily)));
+    if (qtKeepsTheApplicationFontsFace)
+        QFont::insertSubstitution(font.family(), QString::fromUtf8(reinterpret_cast<const char*>(desktopFamily)));
 }
 
 void drawEveryCharacterIn(QLineEdit& box)
