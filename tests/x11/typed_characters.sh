@@ -12,6 +12,23 @@ start_session
 export LANG=C.UTF-8
 unset LC_ALL QT_IM_MODULE
 
+texts=("中文" "عرب" "✓★" "😀")
+nowhere=$'\U0010FFFD'
+# Each character's keysym ("U4E2D"), on a keycode of its own from the start: xdotool
+# would otherwise map each one as it types it, and a client that reads the new map
+# after the key gets no character.
+keysyms() {
+  local text=$1 i
+  for ((i = 0; i < ${#text}; i++)); do printf 'U%X ' "'${text:i:1}"; done
+}
+mapped=0
+free=($(xmodmap -pke | awk 'NF == 3 { print $2 }'))
+for keysym in $(keysyms "${texts[*]}$nowhere" | tr ' ' '\n' | sort -u); do
+  [ "$keysym" != U20 ] || continue
+  xmodmap -e "keycode ${free[mapped]} = $keysym"
+  mapped=$((mapped + 1))
+done
+
 "$program" >"$session_dir/out" 2>&1 &
 pid=$!
 session_pids+=("$pid")
@@ -26,7 +43,8 @@ wait_focus "$page" || fail "A-F does not take the keyboard focus"
 field_with() {
   click_at "$page" $frmAF_txtMot
   xdotool key ctrl+a BackSpace
-  xdotool type --delay 30 "$1"
+  # shellcheck disable=SC2046 # one word a keysym
+  [ -z "$1" ] || xdotool key --delay 30 $(keysyms "$1")
   xdotool key Tab
   sleep 0.3
   xwd -silent -id "$page" | /usr/bin/python3 -c '
@@ -41,12 +59,14 @@ rows = b"".join(pixels[(y + r) * line + x * step:(y + r) * line + (x + w) * step
 print(hashlib.sha256(rows).hexdigest())' $frmAF_txtMot_area
 }
 
-nowhere=$'\U0010FFFD'
-for text in "中文" "عرب" "✓★" "😀"; do
+# Each text typed must show (not leave the field as it is empty), and so must the boxes.
+empty=$(field_with "")
+for text in "${texts[@]}"; do
   boxes=
   for _ in $(seq "${#text}"); do boxes+=$nowhere; done
   drawn=$(field_with "$text")
   as_boxes=$(field_with "$boxes")
+  [ "$drawn" != "$empty" ] && [ "$as_boxes" != "$empty" ] || fail "\"$text\" or its boxes did not reach the word field"
   [ "$drawn" != "$as_boxes" ] || fail "\"$text\" typed into the word field is drawn as ${#text} boxes"
   echo "ok: \"$text\" typed into the word field is drawn"
 done
