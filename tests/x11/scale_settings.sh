@@ -22,7 +22,8 @@ lowered="Tirelou met ses fenêtres à l'échelle 3,21 au lieu de %s, pour qu'ell
 raised="Tirelou met ses fenêtres à l'échelle 1 au lieu de %s, pour que ses textes restent lisibles."
 tab=$'\t'
 # The settings (Xft.dpi:<tab>N a resource, Xft/DPI=N a settings daemon's, else the
-# environment), what the book says (nothing for an ordinary value) and the splash's size.
+# environment), what the book says (nothing for an ordinary value), the splash's size
+# and, where given, A-F's, the whole book then walked.
 cases=(
   "QT_SCALE_FACTOR=-1|$(ignored 'QT_SCALE_FACTOR="-1"')|498 289"
   "QT_SCALE_FACTOR=0|$(ignored 'QT_SCALE_FACTOR="0"')|498 289"
@@ -46,16 +47,16 @@ cases=(
   "Xft.dpi:${tab}960|$(printf "$lowered" 10)|1600 929"
   "Xft.dpi: 960||498 289"
   # Below 96 dpi the scale holds at 1, whatever multiplies it.
-  "Xft.dpi:${tab}72|$(printf "$raised" 0,75)|498 289"
+  "Xft.dpi:${tab}72|$(printf "$raised" 0,75)|498 289|368 231"
   "Xft.dpi:${tab}48|$(printf "$raised" 0,5)|498 289"
   "QT_FONT_DPI=24|$(printf "$raised" 0,25)|498 289"
-  "QT_FONT_DPI=1|$(printf "$raised" 0,0104)|498 289"
+  "QT_FONT_DPI=1|$(printf "$raised" 0,0104)|498 289|368 231"
   "Xft.dpi:${tab}72 QT_SCALE_FACTOR=4||1494 867"
   # A settings daemon's resolution, over the resource's.
   "Xft/DPI=96||498 289"
   "Xft/DPI=192||996 578"
   "Xft/DPI=960|$(printf "$lowered" 10)|1600 929"
-  "Xft/DPI=72|$(printf "$raised" 0,75)|498 289"
+  "Xft/DPI=72|$(printf "$raised" 0,75)|498 289|368 231"
   "Xft.dpi:${tab}96 Xft/DPI=192||996 578"
   "Xft.dpi:${tab}192 Xft/DPI=96||498 289"
 )
@@ -81,9 +82,19 @@ stop_daemon() {
 }
 
 splash_size() { local w h; read -r _ _ w h < <(client_geometry "$1"); echo "$w $h"; }
+# From A-F on, the rest of the walk at scale 1.
+walk_on() {
+  local step window target
+  for step in "${walk_steps[@]:1}"; do
+    read -r window _ <<<"$step"
+    target=$(window_wait=10 find_window "$window")
+    [ -n "$target" ] || return 0
+    click_step "$target" "$step"
+  done
+}
 
 for case in "${cases[@]}"; do
-  IFS='|' read -r settings line size <<<"$case"
+  IFS='|' read -r settings line size page_size <<<"$case"
   environment=(X=1) resources=
   # "Xft.dpi: 960" is one resource, written with a space; the others, settings apart.
   if [[ $settings == "Xft.dpi: "* ]]; then words=(); resources="$settings"$'\n'; else IFS=' ' read -ra words <<<"$settings"; fi
@@ -102,14 +113,21 @@ for case in "${cases[@]}"; do
   seen=none
   if [ -n "$splash" ]; then
     seen=$(splash_size "$splash")
-    wait_focus "$splash" && xdotool key a
+    if [ -n "$page_size" ]; then
+      click_step "$splash" "${walk_steps[0]}"
+      page=$(window_wait=10 find_window frmAF)
+      seen+=" $([ -z "$page" ] || splash_size "$page")"
+      walk_on
+    else
+      wait_focus "$splash" && xdotool key a
+    fi
   fi
   wait_exit "$pid"
-  if [ "$seen" = "$size" ] && [ "$(cat "$log")" = "$line" ] && [ "$exit_status" = 0 ]; then
-    echo "ok: $settings: the splash ${size/ /x}${line:+, \"$line\"}"
+  if [ "$seen" = "$size${page_size:+ $page_size}" ] && [ "$(cat "$log")" = "$line" ] && [ "$exit_status" = 0 ]; then
+    echo "ok: $settings: the splash ${size/ /x}${page_size:+, A-F ${page_size/ /x}}${line:+, \"$line\"}"
   else
-    echo "FAIL: $settings: the splash $seen, it said '$(cat "$log")', ended with $exit_status;" \
-      "expected the splash $size and '$line'" >&2
+    echo "FAIL: $settings: the splash${page_size:+ and A-F} $seen, it said '$(cat "$log")', ended with $exit_status;" \
+      "expected the splash $size${page_size:+, A-F $page_size} and '$line'" >&2
     failed=1
   fi
   [ -z "$daemon_pid" ] || stop_daemon
@@ -135,10 +153,7 @@ click_step "$splash" "${walk_steps[0]}"
 page=$(find_window frmAF)
 [ -n "$page" ] || fail "no A-F after the resolution changed"
 [ "$(splash_size "$page")" = "368 231" ] || fail "A-F is $(splash_size "$page") after the resolution changed"
-for step in "${walk_steps[@]:1}"; do
-  read -r window _ <<<"$step"
-  click_step "$(find_window "$window")" "$step"
-done
+walk_on
 wait_exit "$pid"
 [ "$exit_status" = 0 ] && [ ! -s "$log" ] || fail "after the resolution changed: status $exit_status, said '$(cat "$log")'"
 echo "ok: a settings daemon going from 96 to 960 and 192 dpi while the book runs: the splash 498x289, A-F 368x231"
