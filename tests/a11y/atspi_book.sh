@@ -8,6 +8,7 @@ program=$1
 here=$(dirname "$0")
 source "$here/../support/desktop_session.sh"
 start_session
+use_test_locale
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH; -B: no
 # compiled files left in the source tree.
 dbus-run-session -- /usr/bin/python3 -B "$here/atspi_book.py" "$program"

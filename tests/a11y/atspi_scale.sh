@@ -9,6 +9,7 @@ here=$(dirname "$0")
 screen_size=1600x1200
 source "$here/../support/desktop_session.sh"
 start_session
+use_test_locale
 tab=$'\t'
 for scale in 1 2 "Xft.dpi:${tab}144"; do
   if [[ $scale == Xft.dpi:* ]]; then

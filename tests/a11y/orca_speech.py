@@ -13,6 +13,7 @@ to ALSA's null device: without a sound device, a synthesizer (espeak-ng, as on a
 desktop) fails to open one and speech-dispatcher stops answering, and Orca with it.
 Prints what Orca said for each step, and the languages it read and spoke in.
 """
+import gettext
 import os
 import pty
 import re
@@ -39,13 +40,20 @@ class Skip(Exception):
     pass
 
 
+# The session's locale, where the test sets one (atspi_book.sh's use_test_locale), else
+# C: Orca's own words are awaited in its language, as its translations have them.
+LOCALE = os.environ.get("TIRELOU_TEST_LOCALE") or "C.UTF-8"
+ORCA_WORDS = gettext.translation("orca", languages=[os.environ.get("LANGUAGE", "C")], fallback=True)
+SCREEN_READER_ON = ORCA_WORDS.gettext("Screen reader on.").rstrip(".")
+SELECTED = ORCA_WORDS.pgettext("text", "selected")
+
+
 def home_environment(home):
     """A home of its own: Orca and its speech server start from their defaults and
-    write there. Their own words in English whatever the machine's language, so that
-    they can be awaited."""
+    write there, in the session's locale."""
     return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                 XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                LC_ALL="C.UTF-8")
+                LC_ALL=LOCALE)
 
 
 class SpeechServer:
@@ -204,13 +212,13 @@ STEPS = [
     # what the user does, what Orca must say about it, in order, and a line it must
     # write to braille
     ("the book opens", None, [APPLICATION, TITLE, ENTRER], None),
-    (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} selected"], None),
+    (f"Tab to \"{AUTEUR}\"", "Tab", [AUTEUR, f"{AUTHOR} {SELECTED}"], None),
     (f"Tab to \"{ENTRER}\"", "Tab", [ENTRER], None),
     ("Enter", "Return", [PAGE, MOT], None),
     (f"Tab to \"{LETTRE_A}\"", "Tab", [LETTRE_A], None),
     # The word alone, as the pressed letter writes it.
     ("Space", "space", [WORDS["A"]], WORDS["A"]),
-    (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} selected"], None),
+    (f"Shift+Tab back to \"{MOT}\"", "shift+Tab", [MOT, f"{WORDS['A']} {SELECTED}"], None),
     # Flat review, from the top line (the word field) to the next, the picture A
     # showed, and the object under review spoken whole, its description with it.
     ("flat review, top line", "Insert+KP_Home", [WORDS["A"]], None),
@@ -222,7 +230,7 @@ STEPS = [
 # With --book-first: the book runs before the screen reader starts, as when a user
 # turns Orca on, or restarts it, with the book open.
 BOOK_FIRST = [
-    (f"Tab to \"{AUTEUR}\", Orca started after the book", "Tab", [AUTEUR, f"{AUTHOR} selected"], None),
+    (f"Tab to \"{AUTEUR}\", Orca started after the book", "Tab", [AUTEUR, f"{AUTHOR} {SELECTED}"], None),
 ]
 
 
@@ -274,7 +282,7 @@ def main(program):
         try:
             book = start_book_before_orca(program) if book_first else None
             orca = Orca(home, speech)
-            orca.wait_for(0, "Screen reader on")
+            orca.wait_for(0, SCREEN_READER_ON)
             marks = []
             for step, keys, phrases, brailled in BOOK_FIRST if book_first else STEPS:
                 since = orca.mark()

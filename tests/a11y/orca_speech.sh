@@ -8,6 +8,7 @@ program=$1
 here=$(dirname "$0")
 source "$here/../support/desktop_session.sh"
 start_session
+use_test_locale
 # Orca refuses to start while another Orca of the same user runs, on any display:
 # the runs of this test, from any build tree, take turns, and a turn that does not
 # come is a skip, as another Orca is.

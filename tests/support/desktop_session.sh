@@ -77,6 +77,22 @@ start_session() {
   return 1
 }
 
+# With TIRELOU_TEST_LOCALE set (fr_FR.UTF-8), the session runs in that locale: the
+# book, and the screen reader with its own words and role names. A locale the machine
+# has not generated is generated for the session alone (from the locales package's
+# sources), so that no system setting changes. Call after start_session.
+use_test_locale() {
+  local name=${TIRELOU_TEST_LOCALE:-}
+  [ -n "$name" ] || return 0
+  if ! locale -a 2>/dev/null | grep -qixF "${name/UTF-8/utf8}"; then
+    mkdir -p "$session_dir/locales"
+    localedef -i "${name%%.*}" -f "${name#*.}" "$session_dir/locales/$name" ||
+      { echo "cannot generate the locale $name: is the locales package installed?" >&2; return 1; }
+    export LOCPATH=$session_dir/locales
+  fi
+  export LANG=$name LC_ALL=$name LANGUAGE=${name%%_*}
+}
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
