@@ -2,8 +2,8 @@
 // Qt 6.4 keeps the face it chose for the application's font, "Sans Serif" (a family
 // no font is named), when the font the desktop draws that family with is added later;
 // Qt 6.8 chooses again. The book's own configuration starts Qt with its look-alikes
-// alone, so Qt's own texts (a text box's menu, the error box) stayed in Liberation
-// Sans: where the fault is, qt/windows/fonts.cpp adds a substitution.
+// alone, so Qt's own texts (a text box's menu, the error box) stayed in one of them:
+// where the fault is, qt/windows/fonts.cpp adds a substitution.
 #include "qt/platform/font_configuration.h"
 #include "shell/tirelou_book.h"
 
@@ -26,8 +26,8 @@ private slots:
 void tst_added_font_default_family::addedFontTakesTheDefaultFamily()
 {
     const QString family = QApplication::font().family();
+    // One of the book's files (Liberation Sans on Debian 12 and 13, League Spartan on unstable).
     const QString before = QFontInfo(QApplication::font()).family();
-    QCOMPARE(before, QStringLiteral("Liberation Sans"));
 
     // The desktop's face for the family, as any program without the book's configuration gets it.
     QProcess match;
@@ -36,6 +36,7 @@ void tst_added_font_default_family::addedFontTakesTheDefaultFamily()
     const QStringList desktop = QString::fromUtf8(match.readAllStandardOutput()).split(u'|');
     QCOMPARE(desktop.size(), 2);
     QCOMPARE(desktop.at(1), QStringLiteral("DejaVu Sans"));
+    QVERIFY(before != desktop.at(1));
     QVERIFY(QFontDatabase::addApplicationFont(desktop.at(0)) >= 0);
 
     constexpr bool faultExpected = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
