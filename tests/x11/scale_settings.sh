@@ -46,6 +46,10 @@ cases=(
   "Xft.dpi:${tab}192||996 578"
   "Xft.dpi:${tab}960|$(printf "$lowered" 10)|1600 929"
   "Xft.dpi: 960||498 289"
+  # Qt's own ways of taking the resolution: rounded (120 dpi to 1), or not at all.
+  "Xft.dpi:${tab}120||623 361"
+  "Xft.dpi:${tab}120 QT_SCALE_FACTOR_ROUNDING_POLICY=Round||498 289"
+  "Xft.dpi:${tab}192 QT_ENABLE_HIGHDPI_SCALING=0||498 289"
   # Below 96 dpi the scale holds at 1, whatever multiplies it.
   "Xft.dpi:${tab}72|$(printf "$raised" 0,75)|498 289|368 231"
   "Xft.dpi:${tab}48|$(printf "$raised" 0,5)|498 289"
