@@ -133,12 +133,14 @@ void useAScaleTheBookFits(const Book& book, const std::optional<FirstScreen>& sc
     // Below 1 the texts could not be read; above what fits, a window would leave the screen.
     const double usable = std::max(1.0, std::min(asked, fits));
     // Qt is then handed that one scale, and a font resolution that no longer counts: a
-    // settings daemon's later change (which Qt follows live) leaves the windows as they are.
+    // settings daemon's later change (which Qt follows live) leaves the windows as they
+    // are, and there is nothing left to round (Qt 6.8 says so in English when asked).
     char written[32];
     std::snprintf(written, sizeof written, "%.17g", usable);
     ::setenv("QT_SCALE_FACTOR", written, 1);
     ::setenv("QT_FONT_DPI", "96", 1);
     ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    ::unsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
     if (std::abs(usable - asked) < 1e-9)
         return;
     std::cerr << "Tirelou met ses fenêtres à l'échelle " << french(usable) << " au lieu de " << french(asked)
