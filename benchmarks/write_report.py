@@ -105,6 +105,14 @@ def read_profile(results, name):
     return total, counts
 
 
+def read_wakeups(results):
+    """The wake-ups of each kind of window left open, in the order measured, and the seconds counted."""
+    with open(f"{results}/wakeups.txt") as file:
+        counts = [line.rstrip("\n").split("|") for line in file if "|" in line]
+    with open(f"{results}/idle-seconds") as file:
+        return [(kind, int(count)) for kind, count in counts], int(file.read())
+
+
 def read_faces(results, suffix=""):
     with open(f"{results}/faces{suffix}") as file:
         return int(file.read())
@@ -130,6 +138,7 @@ def write(results, output):
     flat = ["startup_tirelou", "startup_baseline"]  # measured again with a desktop's fonts
     desktop = {name: read_profile(results, name + "-desktop-fonts")[0] for name in flat}
     faces = read_faces(results), read_faces(results, "-desktop-fonts")
+    wakeups, idle_seconds = read_wakeups(results)
     model, cpus, qt = machine()
     loads = [open(f"{results}/loadavg-{when}").read().split()[:3] for when in ("start", "end")]
 
@@ -167,6 +176,11 @@ def write(results, output):
         walk, baseline = (statistics.median(memory[platform][k]) for k in ("walk", "baseline"))
         targets.append((f"peak memory after the whole walk, {title}", f"{walk:.1f} MiB",
                         f"≤ baseline {baseline:.1f} + {MEMORY_MARGIN_MIB} MiB", walk <= baseline + MEMORY_MARGIN_MIB))
+
+    title_kind, title_wakeups = wakeups[0]
+    for kind, count in wakeups[1:]:
+        targets.append((f"wake-ups in {idle_seconds} s left open, Xvfb: {kind}", f"{count}",
+                        f"≤ {title_kind}'s ({title_wakeups})", count <= title_wakeups))
 
     out = []
     add = out.append
@@ -295,6 +309,17 @@ def write(results, output):
         walk, baseline = (statistics.median(memory[platform][k]) for k in ("walk", "baseline"))
         add(f"| {title} | {spread(memory[platform]['walk'], ' MiB')} | {spread(memory[platform]['baseline'], ' MiB')} "
             f"| {walk - baseline:+.1f} MiB |")
+    add("")
+
+    add("## Left open\n")
+    add(f"Times the real program's threads are woken (voluntary and involuntary context switches of "
+        f"/proc/<pid>/task/*/status) over {idle_seconds} s untouched on Xvfb with openbox, counted once the "
+        "desktop's caret-blink timeout (10 s) has passed since the last click "
+        "(tests/reliability/idle_wakeups.sh).\n")
+    add("| Window left open | Wake-ups |")
+    add("|---|---|")
+    for kind, count in wakeups:
+        add(f"| {kind} | {count} |")
     add("")
 
     add("## How to reproduce\n")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "caret_rest.h"
 #include "display.h"
 #include "double_click_guard.h"
 #include "font_configuration.h"
@@ -75,6 +76,7 @@ int run(const Book& book, int argc, char** argv)
     qtArguments.push_back(nullptr);
     QApplication application(qtArgumentCount, qtArguments.data());
     ignoreDoubleClickThroughNewWindows();
+    restTheCaretWhenIdle();
     return runBook(book);
 }
 

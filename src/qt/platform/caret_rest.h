@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace tirelou::qt {
+
+// A text box's caret stops blinking once nobody has pressed a key or a button for the
+// desktop's blink timeout, and stays shown; the next key or click starts it again. A
+// blinking caret wakes the process and the X server twice a second for as long as a
+// page stays open. Qt offers the desktop's blink period (QStyleHints::cursorFlashTime)
+// but no timeout, which GNOME's and GTK's text boxes keep (cursor-blink-timeout, 10 s
+// by default). Once the application exists.
+void restTheCaretWhenIdle();
+
+} // namespace tirelou::qt
