@@ -35,14 +35,26 @@ void tst_toolkit_failures::failureSaid_data()
     QTest::newRow("the Wayland compositor gone")
         << "warning" << "The Wayland connection broke. Did the Wayland compositor die?" << 1
         << QStringLiteral("Tirelou doit s'arrêter : la connexion au compositeur Wayland est perdue.\n");
-    QTest::newRow("a thread refused") << "warning"
-                                      << "QThread::start: Thread creation error (Resource temporarily unavailable)"
-                                      << 1 << memory;
+    const QString thread = QStringLiteral("QThread::start: Thread creation error (Resource temporarily unavailable)");
+    QTest::newRow("a thread refused, with room for its stack")
+        << "warning" << thread << 1
+        << QStringLiteral("Tirelou doit s'arrêter : le système lui refuse un fil d'exécution de plus (ulimit -u).\n");
+    QTest::newRow("a thread refused, no room for its stack") << "warning-no-room-for-a-stack" << thread << 1 << memory;
     QTest::newRow("no platform")
         << "fatal"
         << "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
            "application may fix this problem."
         << 1 << QStringLiteral("Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage est inconnue ou ne peut pas démarrer.\n");
+    const QString platform = QStringLiteral("Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage est "
+                                            "inconnue ou ne peut pas démarrer.\n");
+    QTest::newRow("a platform aborting while it starts, its own words unsaid")
+        << "platform-fatal" << "Could not find DRM device!" << 1 << platform;
+    const QString noScreen = QStringLiteral("Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage "
+                                            "\"linuxfb\" ne trouve aucun écran.");
+    QTest::newRow("a platform started without a screen, its own words unsaid")
+        << "platform-started" << noScreen << 1 << noScreen + u'\n';
+    QTest::newRow("a platform started, its words said after")
+        << "platform-started" << QString() << 3 << QStringLiteral("a platform's own words\n");
     QTest::newRow("memory run out outside the book's calls") << "throw" << "bad_alloc" << 1 << memory;
     QTest::newRow("another warning goes on") << "warning" << "QPainter::begin: Paint device returned engine == 0"
                                              << 3 << QStringLiteral("QPainter::begin: Paint device returned engine == 0\n");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the book: lets it create $TIRELOU_THREADS_ALLOWED threads, and then
-// fails every further pthread_create as a process short of memory sees it (EAGAIN).
+// fails every further pthread_create as a refusing system does (EAGAIN).
 #include <dlfcn.h>
 #include <pthread.h>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Threads the system refuses to create, as it does short of memory. The book makes
+# Threads the system refuses to create. The book makes
 # all its threads while it starts, none while it draws: allowed as many as it has
 # with the splash up, it walks the whole book; refused one of them, it ends at once
 # with status 1 and one French sentence, never waiting for work a thread that never
@@ -16,6 +16,7 @@ log=$session_dir/said
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 threads_of() { ls "/proc/$1/task" | wc -l; }
+refused="Tirelou doit s'arrêter : le système lui refuse un fil d'exécution de plus (ulimit -u)."
 
 # With threads unlimited: as many once the splash is up as at the end of the walk.
 LD_PRELOAD=$limiter TIRELOU_THREADS_ALLOWED=1000 "$program" >"$log" 2>&1 &
@@ -41,7 +42,25 @@ for allowed in $at_start $((at_start - 1)) 0; do
   LD_PRELOAD=$limiter TIRELOU_THREADS_ALLOWED=$allowed "$program" >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
-  [ "$allowed" = "$at_start" ] && expected="the whole walk" || expected="Tirelou doit s'arrêter : la mémoire manque."
+  [ "$allowed" = "$at_start" ] && expected="the whole walk" || expected=$refused
   expect_outcome "$allowed threads allowed" "$expected" "$log"
+done
+
+# The system's own limit on a user's threads (ulimit -u), which holds every user but
+# root: run as root, the book runs as nobody, with a runtime folder of its own.
+if [ "$(id -u)" = 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  own_runtime=$(mktemp -d)
+  trap 'stop_session; rm -rf "$own_runtime"' EXIT
+  chown nobody "$own_runtime"
+else
+  as_user=() own_runtime=$XDG_RUNTIME_DIR
+fi
+for allowed in 1 2; do
+  env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$own_runtime" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} \
+    "${as_user[@]}" bash -c "ulimit -u $allowed && exec \"\$0\"" "$program" >"$log" 2>&1 &
+  pid=$!
+  session_pids+=("$pid")
+  expect_outcome "ulimit -u $allowed" "$refused" "$log"
 done
 exit "$failed"

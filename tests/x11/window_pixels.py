@@ -55,4 +55,5 @@ def main():
     print(f"{sys.argv[1]} drawn {where}" + (f" (mean difference {mean:.1f})" if stretched else ""))
 
 
-main()
+if __name__ == "__main__":
+    main()

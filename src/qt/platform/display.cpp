@@ -6,9 +6,12 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <cmath>
@@ -29,6 +32,8 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+std::string sentence(const std::vector<std::string>& reasons);
+
 // What a display answered: what keeps windows from opening there, or nothing and what
 // it says of the screen.
 struct Answer {
@@ -36,18 +41,103 @@ struct Answer {
     std::optional<FirstScreen> screen;
 };
 
+// How long the X server may take to answer the connection. A server that was stopped
+// still takes connections (the system queues them) and never answers: Qt would wait for
+// ever without a word, and so would the book.
+constexpr unsigned answerSeconds = 10;
+
+// Where, and what, to say when the server gives no answer in time; set before the alarm.
+int sayTo = STDERR_FILENO;
+std::string noAnswerSentence;
+
+void endWithoutAnswer(int)
+{
+    (void)!::write(sayTo, noAnswerSentence.data(), noAnswerSentence.size());
+    ::_exit(1);
+}
+
+// What the server wrote back when it refused the connection: libxcb writes the reason
+// to standard error itself, in English, so standard error is a pipe while it connects.
+class ReasonCatcher {
+public:
+    ReasonCatcher()
+    {
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (saved_ >= 0 && ::dup2(pipe_[1], STDERR_FILENO) >= 0)
+            sayTo = saved_;
+    }
+    ReasonCatcher(const ReasonCatcher&) = delete;
+    ReasonCatcher& operator=(const ReasonCatcher&) = delete;
+    ~ReasonCatcher()
+    {
+        release();
+        if (pipe_[0] >= 0)
+            ::close(pipe_[0]);
+    }
+
+    // Standard error back as it was, and what was written to it meanwhile.
+    std::string reason()
+    {
+        release();
+        std::string text(1024, '\0');
+        const ssize_t got = pipe_[0] >= 0 ? ::read(pipe_[0], text.data(), text.size()) : -1;
+        text.resize(got > 0 ? std::size_t(got) : 0);
+        return text;
+    }
+
+private:
+    void release()
+    {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        sayTo = STDERR_FILENO;
+        if (pipe_[1] >= 0) {
+            ::close(pipe_[1]);
+            pipe_[1] = -1;
+        }
+    }
+
+    int pipe_[2]{-1, -1};
+    int saved_ = -1;
+};
+
+std::string refusal(const std::string& display, const std::string& reason)
+{
+    const bool authorization = reason.find("uthoriz") != std::string::npos || reason.find("MAGIC-COOKIE") != std::string::npos
+                               || reason.find("protocol") != std::string::npos;
+    return "l'affichage X \"" + display + "\" refuse la connexion"
+           + (authorization ? std::string(" : il demande une autorisation que Tirelou n'a pas (XAUTHORITY)") : "");
+}
+
 // What keeps X11 windows from opening, or what the screen is: one connection for both.
 Answer x11Answer()
 {
     const std::string display = environment("DISPLAY");
     if (display.empty())
         return {"DISPLAY n'est pas défini"};
+    noAnswerSentence = sentence({"l'affichage X \"" + display + "\" n'a pas répondu en " + std::to_string(answerSeconds)
+                                 + " secondes"})
+                       + '\n';
+    struct sigaction onAlarm {}, before {};
+    onAlarm.sa_handler = endWithoutAnswer;
+    ::sigemptyset(&onAlarm.sa_mask);
+    ::sigaction(SIGALRM, &onAlarm, &before);
+    ::alarm(answerSeconds);
     int number = 0;
+    ReasonCatcher catcher;
     xcb_connection_t* connection = xcb_connect(display.c_str(), &number);
+    const std::string refused = catcher.reason();
     const int error = xcb_connection_has_error(connection);
     Answer answer;
     if (error == XCB_CONN_CLOSED_INVALID_SCREEN) {
         answer.missing = "l'affichage X \"" + display + "\" n'a pas d'écran " + std::to_string(number);
+    } else if (error != 0 && !refused.empty()) {
+        answer.missing = refusal(display, refused);
     } else if (error != 0) {
         answer.missing = "l'affichage X \"" + display + "\" ne répond pas";
     } else {
@@ -57,6 +147,8 @@ Answer x11Answer()
         answer.screen = readXScreen(connection, *screens.data, number);
     }
     xcb_disconnect(connection);
+    ::alarm(0);
+    ::sigaction(SIGALRM, &before, nullptr);
     return answer;
 }
 
@@ -86,7 +178,8 @@ std::string waylandMissing()
 }
 
 // Platforms with no display of their own to open (offscreen, minimal, a framebuffer...)
-// are left to Qt.
+// are left to Qt, which says when one cannot start. vkkhrdisplay starts on any machine
+// with Vulkan but shows Vulkan surfaces only: the book's windows would never appear.
 Answer answerOf(const std::string& platform)
 {
     if (platform == "xcb")
@@ -97,6 +190,8 @@ Answer answerOf(const std::string& platform)
             answer.screen = readWaylandScreen();
         return answer;
     }
+    if (platform == "vkkhrdisplay")
+        return {"la plateforme d'affichage \"vkkhrdisplay\" ne montre que des surfaces Vulkan, aucune fenêtre du livre"};
     return {};
 }
 
@@ -121,13 +216,19 @@ std::string sentence(const std::vector<std::string>& reasons)
 Display findDisplay()
 {
     std::vector<std::string> reasons;
-    // Set by the user, the platform stands; Qt tries a list "a;b" in its order.
+    // Set by the user, the platform stands; Qt tries a list "a;b" in its order, and is
+    // handed the rest of it from the first that answers, so that it does not start one
+    // that cannot show the book.
     if (const std::string requested = environment("QT_QPA_PLATFORM"); !requested.empty()) {
         std::istringstream platforms(requested);
+        std::string rest;
         for (std::string platform; std::getline(platforms, platform, ';');) {
             Answer answer = answerOf(platform.substr(0, platform.find(':')));
-            if (answer.missing.empty())
-                return {.screen = answer.screen};
+            if (answer.missing.empty()) {
+                std::getline(platforms, rest, '\0');
+                const std::string handed = rest.empty() ? platform : platform + ';' + rest;
+                return {.platform = reasons.empty() ? "" : handed, .screen = answer.screen};
+            }
             reasons.push_back(std::move(answer.missing));
         }
         return {.missing = sentence(reasons)};

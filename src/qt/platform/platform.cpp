@@ -74,7 +74,14 @@ int run(const Book& book, int argc, char** argv)
         qtArguments.insert(qtArguments.end(), {platformOption, platform.data()});
     int qtArgumentCount = int(qtArguments.size());
     qtArguments.push_back(nullptr);
+    platformStarts();
     QApplication application(qtArgumentCount, qtArguments.data());
+    // A platform may start without a screen (linuxfb with no framebuffer device): no
+    // window could open.
+    platformStarted(QGuiApplication::screens().isEmpty()
+                        ? "Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage \""
+                              + QGuiApplication::platformName().toStdString() + "\" ne trouve aucun écran."
+                        : "");
     ignoreDoubleClickThroughNewWindows();
     restTheCaretWhenIdle();
     return runBook(book);
