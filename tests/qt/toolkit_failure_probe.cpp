@@ -4,6 +4,7 @@
 // call of the book catches. A process of its own for each, since each ends it.
 #include "qt/platform/toolkit_failures.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <pthread.h>
@@ -36,6 +37,11 @@ int main(int argc, char** argv)
         tirelou::qt::platformStarts();
         qWarning("a platform's own words");
         tirelou::qt::platformStarted(argv[2]);
+    } else if (std::strcmp(argv[1], "start") == 0) {
+        // The toolkit's own start, with nothing of the book's set up before it.
+        int count = 1;
+        QGuiApplication application(count, argv);
+        return 0;
     } else if (std::strcmp(argv[1], "fatal") == 0) {
         qFatal("%s", argv[2]);
     } else if (std::strcmp(argv[1], "throw") == 0 && std::strcmp(argv[2], "bad_alloc") == 0) {

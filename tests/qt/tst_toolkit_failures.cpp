@@ -2,7 +2,12 @@
 // The toolkit's failures, through toolkit_failure_probe: each one a user can meet ends
 // the book with status 1 and one French sentence; any other message goes on as the
 // toolkit writes it, and any other exception stays an abort.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QTest>
 
 #include <csignal>
@@ -13,6 +18,7 @@ class tst_toolkit_failures : public QObject {
 private slots:
     void failureSaid_data();
     void failureSaid();
+    void runtimeFolderMadeAtStart();
 };
 
 void tst_toolkit_failures::failureSaid_data()
@@ -56,6 +62,12 @@ void tst_toolkit_failures::failureSaid_data()
     QTest::newRow("a platform started, its words said after")
         << "platform-started" << QString() << 3 << QStringLiteral("a platform's own words\n");
     QTest::newRow("memory run out outside the book's calls") << "throw" << "bad_alloc" << 1 << memory;
+    QTest::newRow("a locale switched to UTF-8, unsaid")
+        << "warning"
+        << "Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\nQt depends on a UTF-8 "
+           "locale, and has switched to \"C.UTF-8\" instead.\nIf this causes problems, reconfigure your locale. See the "
+           "locale(1) manual\nfor more information."
+        << 3 << QString();
     QTest::newRow("another warning goes on") << "warning" << "QPainter::begin: Paint device returned engine == 0"
                                              << 3 << QStringLiteral("QPainter::begin: Paint device returned engine == 0\n");
     QTest::newRow("another fatal message stays an abort")
@@ -90,6 +102,34 @@ void tst_toolkit_failures::failureSaid()
         QCOMPARE(probe.exitCode(), status);
         QCOMPARE(seen, said);
     }
+}
+
+// The fault the book's runtime folder works around (src/qt/platform/runtime_folder.cpp):
+// Qt 6.4 looks for its runtime folder while it starts, and makes one under TMPDIR when
+// none is private to the user; Qt 6.8 makes none. When this fails on a Qt before 6.8,
+// the fault is gone there and the TMPDIR the book hands Qt can go.
+void tst_toolkit_failures::runtimeFolderMadeAtStart()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QDir folder(scratch.path());
+    QVERIFY(folder.mkdir(QStringLiteral("home")) && folder.mkdir(QStringLiteral("tmp")));
+    // A home folder others can read: no private folder anywhere.
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("home")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                              | QFile::ReadGroup | QFile::ExeGroup
+                                                                              | QFile::ReadOther | QFile::ExeOther));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(TOOLKIT_FAILURE_PROBE), {QStringLiteral("start"), QString()});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
+    const bool made = !QDir(folder.filePath(QStringLiteral("tmp"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+    QCOMPARE(made, QLibraryInfo::version() < QVersionNumber(6, 8));
 }
 
 QTEST_GUILESS_MAIN(tst_toolkit_failures)

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime_folder.h"
 
+#include <QLibraryInfo>
+#include <QString>
+#include <QVersionNumber>
+#include <QtGlobal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +23,20 @@ bool privateFolder(const std::string& path)
            && folder.st_uid == ::geteuid() && (folder.st_mode & 07777) == 0700;
 }
 
+// A folder that is there and in which nothing can be made, whoever asks.
+constexpr char nowhere[] = "/proc";
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// Qt's warnings that it could not make its runtime folder there, or that it tries to.
+void withoutWordsOnNowhere(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths:"))
+        && message.contains(QLatin1String(nowhere) + QLatin1String("/runtime-")))
+        return;
+    toolkitHandler(type, context, message);
+}
+
 } // namespace
 
 void useAnExistingRuntimeFolder()
@@ -32,6 +51,11 @@ void useAnExistingRuntimeFolder()
             return;
         }
     }
+    // Qt 6.8 asks for the runtime folder only where a program uses it, which the book does not.
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8))
+        return;
+    ::setenv("TMPDIR", nowhere, 1);
+    toolkitHandler = qInstallMessageHandler(withoutWordsOnNowhere);
 }
 
 } // namespace tirelou::qt

@@ -115,6 +115,12 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         if (message.startsWith(QLatin1String(failure.toolkitWords)))
             endWith(failure.sentence());
     }
+    // Qt 6.8 switches a locale whose characters are not UTF-8 (C, as `env -i` leaves
+    // it) to its UTF-8 twin, and says so in English: the book's texts are its own and
+    // UTF-8 whatever the locale, so there is nothing to tell its user.
+    if (message.startsWith(QLatin1String("Detected locale \""))
+        && message.contains(QLatin1String("which is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to")))
+        return;
     // A platform not found or not loaded is said by the sentence above when none
     // starts, and is no news when a later one of the list does.
     if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0
