@@ -32,6 +32,10 @@ int main(int argc, char** argv)
         tirelou::qt::platformStarts();
         qWarning("a platform's own words");
         qFatal("%s", argv[2]);
+    } else if (std::strcmp(argv[1], "platform-warning") == 0) {
+        // What the toolkit meets while its platform starts (the X connection's thread).
+        tirelou::qt::platformStarts();
+        qWarning("%s", argv[2]);
     } else if (std::strcmp(argv[1], "platform-started") == 0) {
         // A platform that started, with or without a screen (the failure's sentence).
         tirelou::qt::platformStarts();

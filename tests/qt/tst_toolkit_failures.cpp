@@ -46,6 +46,9 @@ void tst_toolkit_failures::failureSaid_data()
         << "warning" << thread << 1
         << QStringLiteral("Tirelou doit s'arrêter : le système lui refuse un fil d'exécution de plus (ulimit -u).\n");
     QTest::newRow("a thread refused, no room for its stack") << "warning-no-room-for-a-stack" << thread << 1 << memory;
+    QTest::newRow("a thread refused while the platform starts")
+        << "platform-warning" << thread << 1
+        << QStringLiteral("Tirelou doit s'arrêter : le système lui refuse un fil d'exécution de plus (ulimit -u).\n");
     QTest::newRow("no platform")
         << "fatal"
         << "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "

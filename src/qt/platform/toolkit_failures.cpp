@@ -104,16 +104,16 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 {
     // A platform plugin that cannot start often aborts with words of its own (eglfs with
     // no DRM device, minimalegl with no EGL display): any fatal message while it starts.
+    for (const Failure& failure : failures) {
+        if (message.startsWith(QLatin1String(failure.toolkitWords)))
+            endWith(failure.sentence());
+    }
     if (type == QtFatalMsg && platformStarting)
         endWith(platformSentence());
     if (platformStarting) {
         const std::lock_guard lock(heldMessagesLock);
         heldMessages.append({type, QByteArray(context.category ? context.category : ""), message});
         return;
-    }
-    for (const Failure& failure : failures) {
-        if (message.startsWith(QLatin1String(failure.toolkitWords)))
-            endWith(failure.sentence());
     }
     // Qt 6.8 switches a locale whose characters are not UTF-8 (C, as `env -i` leaves
     // it) to its UTF-8 twin, and says so in English: the book's texts are its own and
