@@ -13,19 +13,23 @@ source "$here/../support/book_walk.sh"
 start_session
 log=$session_dir/said
 
-# The limit in MiB, and what the book says under it ("walks" for the whole walk).
-refused="Tirelou ne peut pas démarrer : sa mémoire est limitée à %s Mo (ulimit -v), il lui en faut 160."
-cases=("80|$refused" "100|$refused" "120|$refused" "140|$refused" "159|$refused" "160|walks" "200|walks" "300|walks")
+# The least address space with which the whole walk runs, every picture drawn and
+# nothing said, as measured on each release (docs/reliability.md), in MiB.
+if [ "$(printf '%s\n' 6.8 "${TIRELOU_QT_VERSION:?the Qt version}" | sort -V | head -n1)" = 6.8 ]; then least=104; else least=115; fi
+# The limit in KiB, and what the book says under it ("walks" for the whole walk).
+refused="Tirelou ne peut pas démarrer : sa mémoire est limitée à %s Mo (ulimit -v), il lui en faut $least."
+cases=("81920|$refused" "102400|$refused" "$((least * 1024 - 1))|$refused" "$((least * 1024))|walks" "150000|walks"
+       "163840|walks" "204800|walks" "307200|walks")
 for case in "${cases[@]}"; do
-  mib=${case%%|*} expected=${case#*|}
-  ( ulimit -v $((mib * 1024)) && exec "$program" ) >"$log" 2>&1 &
+  kib=${case%%|*} expected=${case#*|}
+  ( ulimit -v "$kib" && exec "$program" ) >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
   # shellcheck disable=SC2059 # the sentence is the format
-  [ "$expected" = walks ] && expected="the whole walk" || expected=$(printf "$expected" "$mib")
-  expect_outcome "under $mib MiB" "$expected" "$log"
+  [ "$expected" = walks ] && expected="the whole walk" || expected=$(printf "$expected" $((kib / 1024)))
+  expect_outcome "under $kib KiB" "$expected" "$log"
   if [ "$expected" = "the whole walk" ] && [ -s "$log" ]; then
-    echo "FAIL: under $mib MiB the walk went with words said: $(head -c 300 "$log")" >&2
+    echo "FAIL: under $kib KiB the walk went with words said: $(head -c 300 "$log")" >&2
     failed=1
   fi
 done

@@ -11,15 +11,26 @@ source "$(dirname "$0")/../support/book_walk.sh"
 start_session
 log=$session_dir/said
 
-# What the start is handed (an assignment or a limit), and what the book says.
+# The least number of open files with which the whole walk runs, every picture drawn and
+# nothing said, as measured on each release (docs/reliability.md).
+if [ "$(printf '%s\n' 6.8 "${TIRELOU_QT_VERSION:?the Qt version}" | sort -V | head -n1)" = 6.8 ]; then least=9; else least=10; fi
+files="Tirelou ne peut pas démarrer : il ne peut ouvrir que %s fichiers à la fois (ulimit -n), il lui en faut $least."
+# What the start is handed (an assignment or a limit), and what the book says ("the whole
+# walk" where it walks).
 cases=(
+  "ulimit -n 6|$files"
+  "ulimit -n $((least - 1))|$files"
+  "ulimit -n $least|the whole walk"
+  "ulimit -n 16|the whole walk"
+  "ulimit -n 31|the whole walk"
   "QT_QPA_PLATFORM=bogus|Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage \"bogus\" est inconnue ou ne peut pas démarrer."
   "QT_QPA_PLATFORM=;|Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage \";\" est inconnue ou ne peut pas démarrer."
   "DISPLAY=$DISPLAY.9|Tirelou ne peut pas afficher ses fenêtres : l'affichage X \"$DISPLAY.9\" n'a pas d'écran 9."
-  "ulimit -n 8|Tirelou ne peut pas démarrer : il ne peut ouvrir que 8 fichiers à la fois (ulimit -n), il lui en faut 32."
 )
 for case in "${cases[@]}"; do
   handed=${case%%|*} sentence=${case#*|}
+  # shellcheck disable=SC2059 # the sentence is the format
+  [[ $handed != "ulimit -n "* ]] || sentence=$(printf "$sentence" "${handed#ulimit -n }")
   case $handed in
     ulimit*) ( $handed && exec "$program" ) >"$log" 2>&1 & ;;
     *) env "$handed" "$program" >"$log" 2>&1 & ;;
