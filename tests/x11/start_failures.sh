@@ -20,7 +20,7 @@ files="Tirelou ne peut pas démarrer : il ne peut ouvrir que %s fichiers à la f
 cases=(
   "ulimit -n 6|$files"
   "ulimit -n $((least - 1))|$files"
-  "ulimit -n $least|the whole walk"
+  "ulimit -n $least|the whole walk, unsanitized"
   "ulimit -n 16|the whole walk"
   "ulimit -n 31|the whole walk"
   "QT_QPA_PLATFORM=bogus|Tirelou ne peut pas afficher ses fenêtres : la plateforme d'affichage \"bogus\" est inconnue ou ne peut pas démarrer."
@@ -29,6 +29,10 @@ cases=(
 )
 for case in "${cases[@]}"; do
   handed=${case%%|*} sentence=${case#*|}
+  if [ "$sentence" = "the whole walk, unsanitized" ]; then
+    [ -z "${TIRELOU_SANITIZED:-}" ] || { echo "skipped: $handed, where the sanitizers' runtime has no file left"; continue; }
+    sentence="the whole walk"
+  fi
   # shellcheck disable=SC2059 # the sentence is the format
   [[ $handed != "ulimit -n "* ]] || sentence=$(printf "$sentence" "${handed#ulimit -n }")
   case $handed in
