@@ -32,6 +32,8 @@ xrandr --output screen --primary
 declare -A said=(
   [QT_SCALE_FACTOR=3]="Tirelou met ses fenêtres à l'échelle 2,06 au lieu de 3, pour qu'elles tiennent sur l'écran."
   [QT_SCREEN_SCALE_FACTORS=4]="Tirelou met ses fenêtres à l'échelle 2,06 au lieu de 4, pour qu'elles tiennent sur l'écran."
+  # The primary monitor named, as xrandr names it.
+  [QT_SCREEN_SCALE_FACTORS=first=3]="Tirelou met ses fenêtres à l'échelle 2,06 au lieu de 3, pour qu'elles tiennent sur l'écran."
 )
 [ "$layout" = unequal ] || said=()
 
