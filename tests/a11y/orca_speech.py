@@ -5,7 +5,7 @@ to "Lettre A", Space, Shift+Tab back into "Mot", then flat review down to the
 picture that Space showed; with --book-first, Orca started after the book, then Tab.
 
 Run inside a desktop session with its own session bus (see orca_speech.sh):
-orca_speech.py path/to/tirelou [--book-first]. Orca needs no sound device: its debug
+orca_speech.py path/to/tirelou [--book-first | --whole-walk]. Orca needs no sound device: its debug
 output, which records every "SPEECH OUTPUT", is read on a pseudo-terminal, where
 Python writes it line by line, so that each key is sent once the speech for the one
 before it is out. Orca speaks through a speech server of the test's own, which plays
@@ -134,6 +134,14 @@ class Orca:
         set_to = {m.group(1) for line in self.output for m in [re.search(r"SD rate .* language (\S+)", line)] if m}
         return read, set_to
 
+    def settle(self, since, quiet=0.5):
+        """What Orca said since the mark, once it has been quiet for a while."""
+        while True:
+            heard = self.mark()
+            time.sleep(quiet)
+            if self.mark() == heard:
+                return self.spoken[since:]
+
     def mark(self):
         with self.changed:
             return len(self.spoken)
@@ -234,6 +242,35 @@ BOOK_FIRST = [
 ]
 
 
+def whole_walk():
+    """The whole book from the keyboard: Enter on "Visionner l'alphabet", then on each page
+    Tab through its tab order, Space on each letter, Enter on the next-page button, and
+    Enter on "Quitter". Each step waits for the control's name, a letter's word (in
+    braille too), or the next window's caption."""
+    names = {window: control_facts("name", window) for window in WINDOW_ORDER}
+    steps = [("Enter on \"Visionner l'alphabet\"", "Return", [fact("caption", "frmAF")], None)]
+    for window, following in zip(WINDOW_ORDER[1:], WINDOW_ORDER[2:] + ["end"]):
+        order = fact("tab", window).split()
+        for control in order:
+            name = names[window].get(control, control)
+            if control != order[0]:
+                steps.append((f"{fact('caption', window)}: Tab to \"{name}\"", "Tab", [name], None))
+            if name.startswith("Lettre "):
+                word = WORDS[name[-1]]
+                steps.append((f"{fact('caption', window)}: Space on \"{name}\"", "space", [word], word))
+        leaving = next(control for control in order if names[window].get(control, "").startswith(("Prochaine", "Quitter"))
+                       or control == order[-1] and following == "end")
+        # Back to the control that leaves the window: Shift+Tab from the end of the order.
+        for _ in range(len(order) - 1 - order.index(leaving)):
+            steps.append((f"{fact('caption', window)}: Shift+Tab", "shift+Tab", [], None))
+        steps.append((f"{fact('caption', window)}: Enter on \"{names[window].get(leaving, leaving)}\"", "Return",
+                      [fact("caption", following)] if following != "end" else [], None))
+    return steps
+
+
+WINDOW_ORDER = ["frmSplash", "frmAF", "frmGL", "frmMR", "frmSX", "frmYZ", "frmBye"]
+
+
 # What Orca says once in a step, and said twice before: the heading, as the dialog and
 # then as the panel the focus entered; the author's name, as the text's selection and
 # then with the focus.
@@ -274,6 +311,7 @@ def start_book_before_orca(program):
 
 def main(program):
     book_first = "--book-first" in sys.argv[2:]
+    walking = "--whole-walk" in sys.argv[2:]
     if other_orcas(os.getpid()):
         skip(f"Orca is running already (pid {other_orcas(os.getpid())}), and it runs once per user")
     with tempfile.TemporaryDirectory() as home:
@@ -284,19 +322,21 @@ def main(program):
             orca = Orca(home, speech)
             orca.wait_for(0, SCREEN_READER_ON)
             marks = []
-            for step, keys, phrases, brailled in BOOK_FIRST if book_first else STEPS:
+            steps = BOOK_FIRST if book_first else [STEPS[0]] + whole_walk() if walking else STEPS
+            for step, keys, phrases, brailled in steps:
                 since = orca.mark()
                 marks.append((step, since))
                 if keys:
                     key(keys)
                 else:
                     book = start_book(program)
-                said = orca.wait_for(since, *phrases)
+                said = orca.wait_for(since, *phrases) if phrases else orca.settle(since)
                 if brailled:
                     orca.wait_for_braille(since, brailled)
                 print(f"{step}: " + " | ".join(said))
                 print(f"{step}, in braille: " + " | ".join(orca.braille_since(since)))
-            said_once(orca, marks)
+            if not walking:
+                said_once(orca, marks)
             read, set_to = orca.languages()
             print(f"Orca read the languages {sorted(read)} and set speech-dispatcher's to {sorted(set_to)}")
             if "fr" not in read:

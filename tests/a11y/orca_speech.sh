@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says of the book (orca_speech.py), on a private X display with a window
 # manager and a session bus of its own, with no sound device: Orca's speech is read
-# from its debug output. Usage: orca_speech.sh path/to/tirelou [--book-first]
+# from its debug output. Usage: orca_speech.sh path/to/tirelou [--book-first | --whole-walk]
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
