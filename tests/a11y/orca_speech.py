@@ -331,6 +331,8 @@ def main(program):
                 else:
                     book = start_book(program)
                 said = orca.wait_for(since, *phrases) if phrases else orca.settle(since)
+                if walking:  # the step's whole record: what Orca adds once it has said what was awaited
+                    said = orca.settle(since)
                 if brailled:
                     orca.wait_for_braille(since, brailled)
                 print(f"{step}: " + " | ".join(said))

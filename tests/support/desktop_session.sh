@@ -90,7 +90,8 @@ use_test_locale() {
       { echo "cannot generate the locale $name: is the locales package installed?" >&2; return 1; }
     export LOCPATH=$session_dir/locales
   fi
-  export LANG=$name LC_ALL=$name LANGUAGE=${name%%_*}
+  # Bash itself cannot take a locale from LOCPATH, and says so: the children can.
+  { export LANG=$name LC_ALL=$name LANGUAGE=${name%%_*}; } 2>/dev/null
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
