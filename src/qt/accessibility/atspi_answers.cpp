@@ -115,7 +115,7 @@ std::optional<QDBusMessage> attributes(const QDBusMessage& call, QAccessibleInte
 // Qt's bridge gives and takes every place in Qt's device-independent pixels, where
 // AT-SPI means the screen's: at a scale of 2, or with Xft.dpi 144, the extents were
 // half or two thirds of the drawn ones, and a click at a reported place missed
-// (every Qt 6 release so far). The book answers every call that gives or takes a
+// (Qt 6.4.2 and 6.8.2, checked). The book answers every call that gives or takes a
 // place, in the screen's pixels.
 struct Scale {
     double factor = 1;
@@ -277,7 +277,7 @@ bool within(int start, int end, int boxStart, int boxEnd, uint clip)
 
 // Qt's bridge cannot send its answer to GetBoundedRanges (its range type is not
 // registered with Qt D-Bus: "QDBusMarshaller: type 'QList<QSpiTextRange>' … is not
-// registered", every Qt 6 release so far), and the caller waits for ever. The runs of
+// registered"; Qt 6.4.2 and 6.8.2, checked), and the caller waits for ever. The runs of
 // characters whose boxes lie within the given one, as the clip types say.
 std::optional<QDBusMessage> boundedRanges(const QDBusMessage& call, QAccessibleInterface& target)
 {

@@ -63,7 +63,7 @@ class Guard final : public QDBusVirtualObject {
 public:
     explicit Guard(QDBusVirtualObject& bridge) : QDBusVirtualObject(&bridge), bridge_(bridge) {}
 
-    // Qt's bridge declares no Locale for its objects (every Qt 6 release so far): a
+    // Qt's bridge declares no Locale for its objects (Qt 6.4.2 and 6.8.2, checked): a
     // reader asks each object its language, and had none. Every object of the book
     // declares it, in the book's language.
     QString introspect(const QString& path) const override
@@ -118,7 +118,7 @@ private:
     // Qt's bridge sets a property that its object declares read-only (a text box's
     // CaretOffset moves, even on a hidden window) and answers with a body Set does not
     // have, and sets Application.Id, whatever the value's type, without answering at
-    // all (every Qt 6 release so far): the caller waits for ever. Only a writable
+    // all (Qt 6.4.2 and 6.8.2, checked): the caller waits for ever. Only a writable
     // property, given a value of its type, is set, and the call is answered.
     bool set(const QDBusMessage& message, const QDBusConnection& connection)
     {
@@ -237,18 +237,20 @@ void sendEvent(QAccessibleInterface& object, const QString& member, const QStrin
     bus.send(event);
 }
 
-// Qt's bridge sends a name or description change with a reference to the object in
-// place of the new text (every Qt 6 release so far): a reader that takes the text from
-// the event, as Orca 48 does, gets no text. The book sends the change with the text.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4's bridge sends a name or description change with a reference to the object in
+// place of the new text (6.8.2 sends the text: checked): a reader that takes the text
+// from the event gets none. The book sends the change with the text.
 void sendTextChange(QAccessibleInterface& object, QAccessible::Text kind)
 {
     sendEvent(object, QStringLiteral("PropertyChange"),
               kind == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"),
               0, object.text(kind));
 }
+#endif
 
 // Qt's bridge tells of an object that shows or hides by its "showing" state alone,
-// though "visible" changes with it (every Qt 6 release so far): a reader that keeps the
+// though "visible" changes with it (Qt 6.4.2 and 6.8.2, checked): a reader that keeps the
 // states it read, as Orca does, takes a picture shown after it first looked for one
 // that is still invisible, and its flat review leaves it out.
 void sendVisibleChange(QAccessibleInterface& object, bool visible)
@@ -292,10 +294,12 @@ void screenEvent(QAccessibleEvent* event)
     if (!object)
         return toBridge(event);
     switch (event->type()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     case QAccessible::NameChanged:
         return sendTextChange(*object, QAccessible::Name);
     case QAccessible::DescriptionChanged:
         return sendTextChange(*object, QAccessible::Description);
+#endif
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
         // First, so that a reader told that the object shows finds it visible.
