@@ -37,10 +37,11 @@ x_display=$(grep -o 'xserver listening on display :[0-9]*' "$runtime/weston.log"
 # The compositor's top-level views whose line matches the given pattern: "x0 y0 x1 y1"
 # of the view and, on the next line, of its opaque area if it has one. A Wayland
 # client's views name its process; XWayland's have the role "(null)" in weston 10 and
-# "xwayland" from weston 14.
+# "xwayland" from weston 14. A view is "View 0 (" up to weston 14, "View 2-1-1 (" or
+# "View (Xw)3-2-1 (" in weston 16.
 views_of() {
   timeout 5 weston-debug scene-graph 2>/dev/null | awk -v pattern="$1" '
-    /View [0-9]+ \(/ { mine = $0 ~ pattern && index($0, "top-level window") > 0 }
+    /View [^ ]+ \(/ { mine = $0 ~ pattern && index($0, "top-level window") > 0 }
     mine && /position:|opaque:/ { gsub(/->/, " "); gsub(/[^0-9-]+/, " "); print $1, $2, $3, $4 }'
 }
 
