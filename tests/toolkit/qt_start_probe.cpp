@@ -1,12 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's application on the desktop's platform, nothing of the book: its events answered
-// for a moment, then the end. What the toolkit leaves lost at exit is its own.
+// Qt alone, nothing of the book, for the toolkit's faults the book works around:
+//   qt_start_probe          the application, its events answered for a moment, the end
+//                           (what Qt leaves lost at exit is its own)
+//   qt_start_probe scale    a window shown; prints the device-pixel ratio Qt draws it at
+//   qt_start_probe threads  a large picture drawn and scaled; prints the threads Qt made
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "scale") == 0) {
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        std::printf("device-pixel ratio %g\n", window.devicePixelRatioF());
+        return 0;
+    }
+    if (std::strcmp(mode, "threads") == 0) {
+        const qsizetype before = threadCount();
+        // As a page's picture and its frame: a fill and a scaling large enough for Qt
+        // to share them out.
+        QImage picture(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QColor(200, 30, 30, 128));
+        painter.end();
+        const QImage scaled = picture.scaled(2048, 2048, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        std::printf("threads made while drawing: %lld (%dx%d)\n", static_cast<long long>(threadCount() - before),
+                    scaled.width(), scaled.height());
+        return 0;
+    }
     QTimer::singleShot(200, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }
