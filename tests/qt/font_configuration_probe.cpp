@@ -2,19 +2,24 @@
 // Makes the book's font configuration, with one more look-alike when its places are
 // given (its file, or several places in order: "a|b"), then prints what follows from
 // it: each font family a Qt application finds ("family: Lato"), the family and size of
-// a text box's menu once the user opens it ("menu: DejaVu Sans 166x242"), and the
-// family fontconfig gives a program the book starts when it asks for DejaVu Sans
-// ("child: DejaVu Sans").
+// the run-time error box's text ("error box: DejaVu Sans 12") and of a text box's menu
+// once the user opens it ("menu: DejaVu Sans 166x242"), and the family fontconfig
+// gives a program the book starts when it asks for DejaVu Sans ("child: DejaVu Sans").
 #include "qt/platform/font_configuration.h"
+#include "qt/windows/error_report.h"
 #include "qt/windows/fonts.h"
+#include "runtime/run_time_error.h"
 #include "shell/tirelou_book.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 
 #include <iostream>
@@ -35,6 +40,16 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     for (const QString& family : QFontDatabase::families())
         std::cout << "family: " << family.toStdString() << '\n';
+
+    // The error box waits for its button: read, then closed, once it is up.
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            const QFontInfo text(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
+            std::cout << "error box: " << text.family().toStdString() << ' ' << text.pixelSize() << '\n';
+            box->done(0);
+        }
+    });
+    tirelou::qt::showRunTimeError(tirelou::errors::outOfMemory());
 
     QLineEdit box;
     tirelou::qt::drawEveryCharacterIn(box);

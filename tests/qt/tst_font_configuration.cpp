@@ -3,7 +3,8 @@
 // finds are the look-alikes alone, unless the user points fontconfig elsewhere or
 // the configuration cannot hold every file, when they are the desktop's. Programs
 // the book starts always see the desktop's, and a text box's menu is drawn in the
-// desktop's font, as large as in a program that lists every font.
+// desktop's font, as large as in a program that lists every font, and so is the
+// run-time error box.
 #include "book/fonts.h"
 
 #include <QProcess>
@@ -39,6 +40,7 @@ private slots:
 private:
     struct Found {
         QStringList families;
+        QString errorBox;
         QString menu;
         QString child;
     };
@@ -46,6 +48,7 @@ private:
 
     QTemporaryDir scratch_;
     QString desktopsMenu_;
+    QString desktopsErrorBox_;
 };
 
 void tst_font_configuration::initTestCase()
@@ -56,8 +59,11 @@ void tst_font_configuration::initTestCase()
     QVERIFY(notAFont.open(QIODevice::WriteOnly));
     QVERIFY(notAFont.write("not a font\n") > 0);
     // Where the user points fontconfig at the system's configuration, Qt has every font.
-    desktopsMenu_ = probe(QStringLiteral("FONTCONFIG_FILE=/etc/fonts/fonts.conf"), QString()).menu;
+    const Found desktop = probe(QStringLiteral("FONTCONFIG_FILE=/etc/fonts/fonts.conf"), QString());
+    desktopsMenu_ = desktop.menu;
+    desktopsErrorBox_ = desktop.errorBox;
     QVERIFY(desktopsMenu_.startsWith(desktopFont + u' '));
+    QVERIFY(desktopsErrorBox_.startsWith(desktopFont + u' '));
 }
 
 void tst_font_configuration::fontsFound_data()
@@ -103,6 +109,8 @@ tst_font_configuration::Found tst_font_configuration::probe(const QString& varia
     for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u"family: "))
             found.families.append(line.mid(8));
+        else if (line.startsWith(u"error box: "))
+            found.errorBox = line.mid(11);
         else if (line.startsWith(u"menu: "))
             found.menu = line.mid(6);
         else if (line.startsWith(u"child: "))
@@ -131,6 +139,7 @@ void tst_font_configuration::fontsFound()
     QCOMPARE(found.child, desktopFont);
     QVERIFY(!found.menu.isEmpty());
     QCOMPARE(found.menu, desktopsMenu_);
+    QCOMPARE(found.errorBox, desktopsErrorBox_);
 }
 
 QTEST_APPLESS_MAIN(tst_font_configuration)
