@@ -144,15 +144,29 @@ class Sweep:
 
 
 def valid(signature, sweep):
-    """A value of the D-Bus type: the first offset, index or coordinate, an empty text,
-    the application itself for a reference."""
+    """A value of the D-Bus type: the first offset, index or coordinate, an empty text or
+    list, the application itself for a reference; a structure of such values."""
     simple = {"i": 0, "u": 0, "n": 0, "q": 0, "x": 0, "t": 0, "y": 0, "b": False, "d": 0.0, "s": "", "o": ROOT,
               "(so)": (sweep.name, ROOT), "v": GLib.Variant("i", 0)}
     if signature in simple:
         return simple[signature]
     if signature.startswith("a"):
-        return [] if not signature.startswith("a{") else {}
+        return {} if signature.startswith("a{") else []
+    if signature.startswith("("):
+        return tuple(valid(field, sweep) for field in fields(signature[1:-1]))
     raise ValueError(f"no value for the D-Bus type {signature}")
+
+
+def fields(signature):
+    """The complete types a structure's signature lists: "aiia{ss}" is ai, i, a{ss}."""
+    found, start, depth = [], 0, 0
+    for i, code in enumerate(signature):
+        depth += code in "({"
+        depth -= code in ")}"
+        if depth == 0 and code != "a":
+            found.append(signature[start:i + 1])
+            start = i + 1
+    return found
 
 
 # Arguments a method needs to be a sound call, by its name and place: a locale category
