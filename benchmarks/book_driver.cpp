@@ -50,7 +50,7 @@ bool BookDriver::walkTo(WindowId target)
 {
     if (target == WindowId::frmSplash)
         return true;
-    for (const testing::WalkStep& step : testing::walkSteps) {
+    for (const testing::WalkStep& step : testing::walkSteps()) {
         if (!step.opens)
             continue;
         const testing::UserAction action = testing::userAction(step.action);

@@ -38,7 +38,7 @@ int main()
     };
     compare("start-up");
     // The run ends on Quitter with the six hidden windows still loaded.
-    for (const WalkStep& step : walkSteps) {
+    for (const WalkStep& step : walkSteps()) {
         deliver(run.program, step.action);
         if (step.opens) {
             expectedLoaded.emplace_back(nameOf(*step.opens));

@@ -30,7 +30,7 @@ std::string joined(const std::vector<std::string>& names)
 bool endsTheRun(const testing::RecordedEvent& event)
 {
     using Kind = testing::RecordedEvent::Kind;
-    static const testing::UserAction quitter = testing::userAction(testing::walkSteps.back().action);
+    static const testing::UserAction quitter = testing::userAction(testing::walkSteps().back().action);
     return (event.kind == Kind::Key && event.window == WindowId::frmSplash)
         || (event.kind == Kind::Click && event.window == quitter.window && event.control == quitter.argument)
         || event.kind == Kind::Close;

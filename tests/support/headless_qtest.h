@@ -21,7 +21,7 @@ inline const QString versionCaption = QStringLiteral("Version " TIRELOU_VERSION)
 // The seven windows in window order, which is the order the walk opens them in, the splash first.
 inline const QStringList allWindows = [] {
     QStringList windows{toQString(nameOf(WindowId::frmSplash))};
-    for (const WalkStep& step : walkSteps)
+    for (const WalkStep& step : walkSteps())
         if (step.opens)
             windows << toQString(nameOf(*step.opens));
     return windows;

@@ -15,7 +15,7 @@ inline QStringList walkTo(WindowId window)
     QStringList actions;
     if (window == WindowId::frmSplash)
         return actions;
-    for (const WalkStep& step : walkSteps) {
+    for (const WalkStep& step : walkSteps()) {
         if (!step.opens)
             continue;
         actions << toQString(step.action);
@@ -31,7 +31,7 @@ inline QStringList walkFrom(WindowId from, WindowId to) { return walkTo(to).mid(
 // The walk's action that opens the window (none opens the splash).
 inline QString walkStepOpening(WindowId window)
 {
-    for (const WalkStep& step : walkSteps)
+    for (const WalkStep& step : walkSteps())
         if (step.opens == window)
             return toQString(step.action);
     qFatal("no step of the walk opens %s", nameOf(window).data());
@@ -41,12 +41,12 @@ inline QString walkStepOpening(WindowId window)
 inline QStringList wholeWalk()
 {
     QStringList actions;
-    for (const WalkStep& step : walkSteps)
+    for (const WalkStep& step : walkSteps())
         actions << toQString(step.action);
     return actions;
 }
 
 // The action that ends the run from the farewell window.
-inline const QString walkEnd = toQString(walkSteps.back().action);
+inline const QString walkEnd = toQString(walkSteps().back().action);
 
 } // namespace tirelou::testing
