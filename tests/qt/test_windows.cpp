@@ -27,12 +27,7 @@ void RecordingEvents::closed(WindowId window)
 
 Status performStep(WindowSystem& system, WindowEvents& events, const QString& step)
 {
-    // The window goes after the operation: "setText txtWord x" is "setText frmAF txtWord x".
-    const QString operation = step.section(u' ', 0, 0);
-    const QString rest = step.section(u' ', 1);
-    const std::string words = (operation + u' ' + qt::toQString(nameOf(stepsWindow))
-                               + (rest.isEmpty() ? QString() : u' ' + rest)).toStdString();
-    return make(system, windowCall(words), oneOfEachKind, events);
+    return make(system, windowCall(step.toStdString()), oneOfEachKind, events);
 }
 
 std::span<const unsigned char> bytesOf(const QByteArray& bytes)

@@ -57,10 +57,9 @@ public:
     std::function<bool(char32_t)> onKeyPress;
 };
 
-// One step of a window's life on a window system, on oneOfEachKind as frmAF: a call as
-// the tests word it (call_words.h) with the window left out, as it is always frmAF:
-// "create", "show", "setCaption <control> <text>", "setVisible <control> 0|1".
-inline constexpr WindowId stepsWindow = WindowId::frmAF;
+// One step of a window's life on a window system, on oneOfEachKind: a call as the tests
+// word it (call_words.h), "create frmAF", "show frmAF", "setCaption frmAF <control>
+// <text>", "setVisible frmAF <control> 0|1", the window any of the book's.
 Status performStep(WindowSystem& system, WindowEvents& events, const QString& step);
 
 std::span<const unsigned char> bytesOf(const QByteArray& bytes);

@@ -22,7 +22,7 @@ using namespace tirelou;
 
 namespace {
 
-constexpr WindowId window = testing::stepsWindow;
+constexpr WindowId window = WindowId::frmAF; // the window every call of the rows names
 
 // One window system under test, behind the tests' recording window system, and what
 // a user would see of it.
@@ -93,15 +93,15 @@ std::unique_ptr<Subject> subjectNamed(const QString& name)
     return std::make_unique<OnQt>();
 }
 
-// A step of testing::performStep; answers the error code, 0 for success.
+// A call of testing::performStep; answers the error code, 0 for success.
 int perform(Subject& subject, const QString& step)
 {
     const Status status = testing::performStep(subject.system(), subject.events, step);
     return status.failed() ? status.error().code : 0;
 }
 
-const QStringList built{"create", "build"};
-const QStringList opened{"create", "build", "show"};
+const QStringList built{"create frmAF", "build frmAF"};
+const QStringList opened{"create frmAF", "build frmAF", "show frmAF"};
 
 struct Kind {
     const char* control;
@@ -144,34 +144,36 @@ void WindowSystemContract::answersAsAnyWindowSystemMust_data()
             for (const Kind& kind : kinds) {
                 const bool takes = kind.accepts && QByteArray(kind.accepts) == property;
                 const QString value = QByteArray(property) == "setVisible" ? "0" : "Nouveau";
-                const QString step = QStringLiteral("%1 %2 %3").arg(property, kind.control, value);
+                const QString step = QStringLiteral("%1 frmAF %2 %3").arg(property, kind.control, value);
                 const QString after = takes ? (value == u"0" ? "hidden" : "Nouveau") : kind.value;
                 QTest::addRow("%s: %s on %s", qPrintable(subject), property, kind.control)
                     << subject << opened + QStringList{step} << QList<int>{0, 0, 0, takes ? 0 : 438} << QString()
                     << true << (kind.value[0] || takes ? QStringList{QString(kind.control) + ' ' + after} : QStringList{});
             }
         }
-        row("a control that is not there is 424") << opened + QStringList{"setText txtAbsent x"} << QList<int>{0, 0, 0, 424}
-                                                   << QString() << true << QStringList{};
+        row("a control that is not there is 424")
+            << opened + QStringList{"setText frmAF txtAbsent x"} << QList<int>{0, 0, 0, 424} << QString() << true
+            << QStringList{};
         row("a window not built yet has no controls: 424")
-            << QStringList{"create", "setCaption lblTitle x"} << QList<int>{0, 424} << QString() << false
+            << QStringList{"create frmAF", "setCaption frmAF lblTitle x"} << QList<int>{0, 424} << QString() << false
             << QStringList{};
         row("built is not shown") << built << QList<int>{0, 0} << QString() << false << QStringList{"lblTitle Titre"};
-        row("no instance: building and showing are 424") << QStringList{"build", "show", "hide", "unload"}
-                                                         << QList<int>{424, 424, 424, 424} << QString() << false
-                                                         << QStringList{};
+        row("no instance: building and showing are 424")
+            << QStringList{"build frmAF", "show frmAF", "hide frmAF", "unload frmAF"} << QList<int>{424, 424, 424, 424}
+            << QString() << false << QStringList{};
         row("hidden, then shown again: its state kept")
-            << opened + QStringList{"setCaption lblTitle Autre", "hide", "show"} << QList<int>{0, 0, 0, 0, 0, 0}
-            << QString() << true << QStringList{"lblTitle Autre"};
-        row("hidden: off the screen") << opened + QStringList{"hide"} << QList<int>{0, 0, 0, 0} << QString() << false
-                                       << QStringList{"lblTitle Titre"};
+            << opened + QStringList{"setCaption frmAF lblTitle Autre", "hide frmAF", "show frmAF"}
+            << QList<int>{0, 0, 0, 0, 0, 0} << QString() << true << QStringList{"lblTitle Autre"};
+        row("hidden: off the screen") << opened + QStringList{"hide frmAF"} << QList<int>{0, 0, 0, 0} << QString()
+                                       << false << QStringList{"lblTitle Titre"};
         row("unloaded: nothing to show, hide, unload or set until it is built again")
-            << opened + QStringList{"unload", "show", "hide", "unload", "setText txtWord x"}
+            << opened
+                   + QStringList{"unload frmAF", "show frmAF", "hide frmAF", "unload frmAF", "setText frmAF txtWord x"}
             << QList<int>{0, 0, 0, 0, 424, 424, 424, 424} << QString() << false << QStringList{};
         row("built again after an unload: afresh from its description")
-            << opened + QStringList{"setText txtWord Autre", "unload", "build", "show"} << QList<int>{0, 0, 0, 0, 0, 0, 0}
-            << QString() << true << QStringList{"txtWord Mot"};
-        row("a call that fails changes nothing") << opened + QStringList{"setText txtWord Autre"}
+            << opened + QStringList{"setText frmAF txtWord Autre", "unload frmAF", "build frmAF", "show frmAF"}
+            << QList<int>{0, 0, 0, 0, 0, 0, 0} << QString() << true << QStringList{"txtWord Mot"};
+        row("a call that fails changes nothing") << opened + QStringList{"setText frmAF txtWord Autre"}
                                                   << QList<int>{0, 0, 0, 7} << QString("setText frmAF txtWord Autre")
                                                   << true << QStringList{"txtWord Mot"};
         row("a show that fails puts nothing on the screen") << opened << QList<int>{0, 0, 7}
