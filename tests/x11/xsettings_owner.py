@@ -4,7 +4,8 @@
 selection and publishes Xft/DPI (in 1/1024 dot per inch), as GNOME's, Xfce's and MATE's
 daemons do. Prints "ready" once published; each number read from standard input is
 published in its place, as a desktop's settings change while programs run. Ends at the
-end of its input. Usage: xsettings_owner.py DPI"""
+end of its input. Other integer settings follow as NAME=VALUE (Gtk/CursorBlinkTimeout=3).
+Usage: xsettings_owner.py DPI [NAME=VALUE...]"""
 import select
 import struct
 import sys
@@ -13,12 +14,16 @@ from Xlib import X, display, error
 from Xlib.protocol import event
 
 
-def settings(serial, dpi):
-    name = b"Xft/DPI"
+def integer(name, serial, value):
+    """An integer setting: type 0, its name, the serial it last changed at, its value."""
     padded = name + b"\0" * (-len(name) % 4)
-    # Integer setting: type 0, its name, the serial it last changed at, its value.
-    entry = struct.pack("<BxH", 0, len(name)) + padded + struct.pack("<Ii", serial, round(dpi * 1024))
-    return struct.pack("<B3xII", 0, serial, 1) + entry
+    return struct.pack("<BxH", 0, len(name)) + padded + struct.pack("<Ii", serial, value)
+
+
+def settings(serial, dpi):
+    entries = [integer(b"Xft/DPI", serial, round(dpi * 1024))]
+    entries += [integer(name.encode(), serial, int(value)) for name, value in (a.split("=", 1) for a in sys.argv[2:])]
+    return struct.pack("<B3xII", 0, serial, len(entries)) + b"".join(entries)
 
 
 def main():

@@ -13,11 +13,11 @@ namespace tirelou::qt {
 namespace {
 
 // GNOME's cursor-blink-timeout where the desktop says nothing; Qt reads no timeout.
-constexpr std::chrono::seconds blinkTimeout{10};
+constexpr std::chrono::seconds defaultTimeout{10};
 
 class CaretRest : public QObject {
 public:
-    explicit CaretRest(QObject* parent) : QObject(parent)
+    CaretRest(QObject* parent, std::chrono::seconds timeout) : QObject(parent)
     {
         QStyleHints* hints = QGuiApplication::styleHints();
         blinkPeriod_ = hints->cursorFlashTime();
@@ -27,7 +27,7 @@ public:
                 blinkPeriod_ = period;
         });
         idle_.setSingleShot(true);
-        idle_.setInterval(blinkTimeout);
+        idle_.setInterval(timeout);
         connect(&idle_, &QTimer::timeout, this, [this] {
             if (blinkPeriod_ <= 0)
                 return; // the desktop has the caret steady already
@@ -72,9 +72,9 @@ private:
 
 } // namespace
 
-void restTheCaretWhenIdle()
+void restTheCaretWhenIdle(std::optional<int> desktopTimeout)
 {
-    new CaretRest(QCoreApplication::instance());
+    new CaretRest(QCoreApplication::instance(), desktopTimeout ? std::chrono::seconds(*desktopTimeout) : defaultTimeout);
 }
 
 } // namespace tirelou::qt

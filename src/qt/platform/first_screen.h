@@ -13,6 +13,8 @@ struct FirstScreen {
     double width = 0, height = 0;
     std::string monitor;
     std::optional<double> dpi;
+    // The desktop's caret blink timeout, in seconds, where its settings daemon publishes one.
+    std::optional<int> caretBlinkTimeout;
 };
 
 } // namespace tirelou::qt

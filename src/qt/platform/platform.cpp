@@ -83,7 +83,7 @@ int run(const Book& book, int argc, char** argv)
                               + QGuiApplication::platformName().toStdString() + "\" ne trouve aucun écran."
                         : "");
     ignoreDoubleClickThroughNewWindows();
-    restTheCaretWhenIdle();
+    restTheCaretWhenIdle(display.screen ? display.screen->caretBlinkTimeout : std::nullopt);
     return runBook(book);
 }
 

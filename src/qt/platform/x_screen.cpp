@@ -73,9 +73,9 @@ std::optional<double> resourceDpi(const std::string& resources)
 }
 
 // What a settings daemon publishes: a byte order, a serial, a count, then each setting
-// (type, name, serial of its last change, value). Some when it names Xft/DPI, in
-// 1/1024 dot per inch, which Qt reads in whole dots per inch: 96 when not positive.
-std::optional<double> settingsDpi(const std::string& settings)
+// (type, name, serial of its last change, value). The value of the integer setting of
+// that name, where it publishes one.
+std::optional<std::int32_t> settingsInteger(const std::string& settings, std::string_view wanted)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(settings.data());
     const bool mostFirst = !settings.empty() && bytes[0] == 1;
@@ -104,13 +104,22 @@ std::optional<double> settingsDpi(const std::string& settings)
             return std::nullopt;
         if (settings.size() < valueAt + valueSize)
             return std::nullopt;
-        if (type == 0 && name == "Xft/DPI") {
-            const int dpi = std::int32_t(card(valueAt, 4)) / 1024;
-            return dpi > 0 ? dpi : 96.0;
-        }
+        if (type == 0 && name == wanted)
+            return std::int32_t(card(valueAt, 4));
         at = valueAt + valueSize;
     }
     return std::nullopt;
+}
+
+// Xft/DPI, in 1/1024 dot per inch, which Qt reads in whole dots per inch: 96 when not
+// positive.
+std::optional<double> settingsDpi(const std::string& settings)
+{
+    const auto value = settingsInteger(settings, "Xft/DPI");
+    if (!value)
+        return std::nullopt;
+    const int dpi = *value / 1024;
+    return dpi > 0 ? dpi : 96.0;
 }
 
 struct Box {
@@ -200,9 +209,13 @@ FirstScreen readXScreen(xcb_connection_t* connection, const xcb_screen_t& screen
     if (const auto resources = property(connection, resourcesAsked, XCB_ATOM_STRING))
         seen.dpi = resourceDpi(*resources);
     if (settingsAsked) {
-        if (const auto settings = property(connection, *settingsAsked, settingsType))
+        if (const auto settings = property(connection, *settingsAsked, settingsType)) {
             if (const auto dpi = settingsDpi(*settings))
                 seen.dpi = dpi;
+            // GNOME's cursor-blink-timeout, as its daemon publishes it for GTK, in seconds.
+            if (const auto timeout = settingsInteger(*settings, "Gtk/CursorBlinkTimeout"); timeout && *timeout > 0)
+                seen.caretBlinkTimeout = *timeout;
+        }
     }
     return seen;
 }
