@@ -10,14 +10,14 @@
 
 namespace tirelou::testing {
 
-const std::vector<std::string_view>& tableLines(const std::string& name)
+const std::vector<std::string_view>& tableLines(std::string_view name)
 {
     // Each table read once; its text stays put, so the views into it stay valid.
-    static std::map<std::string, std::vector<std::string_view>> tables;
+    static std::map<std::string, std::vector<std::string_view>, std::less<>> tables;
     static std::deque<std::string> texts;
     if (const auto found = tables.find(name); found != tables.end())
         return found->second;
-    const std::string path = std::string(TIRELOU_SUPPORT_DIR) + '/' + name;
+    const std::string path = std::string(TIRELOU_SUPPORT_DIR) + '/' + std::string(name);
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("cannot read " + path);
@@ -32,7 +32,7 @@ const std::vector<std::string_view>& tableLines(const std::string& name)
             lines.push_back(line);
         at = end + 1;
     }
-    return tables.emplace(name, std::move(lines)).first->second;
+    return tables.emplace(std::string(name), std::move(lines)).first->second;
 }
 
 std::vector<std::string_view> wordsOf(std::string_view text)
