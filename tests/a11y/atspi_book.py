@@ -259,6 +259,20 @@ def text_is_one_french_run(box):
     check("language:fr" in text.getDefaultAttributes(), f"{box.name}'s text is not French")
 
 
+def text_within_its_box(book, box):
+    """The text box's characters in its own extents are all of its text, in one range;
+    in a box beside it, none."""
+    x, y, width, height = book.sweeper.call(box.path, "org.a11y.atspi.Component", "GetExtents",
+                                            GLib.Variant("(u)", (0,)))[0]
+    text = "org.a11y.atspi.Text"
+    inside = book.sweeper.call(box.path, text, "GetBoundedRanges", GLib.Variant("(iiiiuuu)", (x, y, width, height, 0, 3, 3)))[0]
+    check([(start, end, chars) for start, end, chars, _ in inside] == [(0, len(text_of(box)), text_of(box))],
+          f"{box.name}'s ranges within its extents {(x, y, width, height)} are {inside}")
+    beside = book.sweeper.call(box.path, text, "GetBoundedRanges", GLib.Variant("(iiiiuuu)", (x + width, y, 50, height, 0, 0, 0)))[0]
+    check(beside == [], f"{box.name}'s ranges beside it are {beside}")
+    print(f"ok: {box.name}'s text is bounded by its extents")
+
+
 def main(program):
     book = Book(program)
     try:
@@ -270,6 +284,7 @@ def main(program):
         locale = book.sweeper.call(bus_sweep.ROOT, "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (5,)))
         check(locale == ("fr",), f"the application's locale reads {locale}")
         print("ok: the application's locale and the author's text are French, the text one run")
+        text_within_its_box(book, splash["Text1"])
         focused = splash[fact("tab", "frmSplash").split()[0]]
         wait_for("the splash's activation and its first control's focus", lambda: {
             ("window:activate", fact("kind", "frmSplash"), name_of("frmSplash"), 0),
