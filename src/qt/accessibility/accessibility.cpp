@@ -180,9 +180,12 @@ private:
 };
 
 // A top-level window: a dialog when it has a fixed dialog frame, a frame otherwise.
-// Without a caption it goes by the application's name, as its taskbar entry would.
-// Its children are its client area and its notification, found by its id so that
-// nothing is asked of a window that is going.
+// It is named by its caption, or without one by the application's name, as its
+// taskbar entry would be. The caption is the widget's own: Qt 6.8 names a window by
+// the widget's title, Qt 6.11 by the title its native window was given, which is
+// none before the window is first shown and has the application's display name
+// after the caption where one is set. Its children are its client area and its
+// notification, found by its id so that nothing is asked of a window that is going.
 class WindowAccessible final : public QAccessibleWidget {
 public:
     WindowAccessible(QWidget* window, QAccessible::Id announcement)
@@ -193,8 +196,10 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const QString own = QAccessibleWidget::text(kind);
-        return kind == QAccessible::Name && own.isEmpty() ? QGuiApplication::applicationDisplayName() : own;
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString caption = widget()->windowTitle();
+        return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
     }
 
     int childCount() const override { return QAccessibleWidget::childCount() + (announcement() ? 1 : 0); }
