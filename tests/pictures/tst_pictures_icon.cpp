@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's icon as the Qt layer embeds it, and the PNG sizes beside it.
+// The program's icon as the Qt part embeds it, and the PNG sizes beside it.
 #include <QFile>
 #include <QImageReader>
 #include <QSet>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the Qt layer's tests share: a recording WindowEvents, pictures made on
+// What the Qt part's tests share: a recording WindowEvents, pictures made on
 // the spot, and the few steps every offscreen check of a window needs.
 #include "book/window_order.h"
 #include "runtime/form.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The book's UTF-8 texts as Qt's strings, for the tests that do not link the Qt layer
+// The book's UTF-8 texts as Qt's strings, for the tests that do not link the Qt part
 // (those that do use its own qt::toQString).
 #include <QString>
 #include <QStringList>

@@ -65,7 +65,7 @@ QString wrapped(const QString& caption, const QFont& font, int width)
     return lines.join(u'\n');
 }
 
-// A standard push button: the system's button colours, whatever BackColor and MaskColor hold.
+// A standard push button: the system's button colours, whatever its back colour holds.
 QWidget* makeButton(const Control& control, QWidget* container)
 {
     constexpr int margins = 8; // the frame and padding the style keeps around a caption
