@@ -48,17 +48,21 @@ done
 
 # The system's own limit on a user's threads (ulimit -u), which holds every user but
 # root: run as root, the book runs as nobody, with a runtime folder of its own.
+# nobody may not reach the build (a clone in root's home, 0700): it runs a copy.
 if [ "$(id -u)" = 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  own_runtime=$(mktemp -d)
-  trap 'stop_session; rm -rf "$own_runtime"' EXIT
+  own_runtime=$(mktemp -d) own_copy=$(mktemp -d)
+  trap 'stop_session; rm -rf "$own_runtime" "$own_copy"' EXIT
   chown nobody "$own_runtime"
+  chmod 755 "$own_copy"
+  cp "$program" "$own_copy/"
+  as_user_program=$own_copy/$(basename "$program")
 else
-  as_user=() own_runtime=$XDG_RUNTIME_DIR
+  as_user=() own_runtime=$XDG_RUNTIME_DIR as_user_program=$program
 fi
 for allowed in 1 2; do
   env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$own_runtime" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} \
-    "${as_user[@]}" bash -c "ulimit -u $allowed && exec \"\$0\"" "$program" >"$log" 2>&1 &
+    "${as_user[@]}" bash -c "ulimit -u $allowed && exec \"\$0\"" "$as_user_program" >"$log" 2>&1 &
   pid=$!
   session_pids+=("$pid")
   expect_outcome "ulimit -u $allowed" "$refused" "$log"
