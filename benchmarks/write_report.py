@@ -122,7 +122,10 @@ def machine():
     with open("/proc/cpuinfo") as file:
         model = next((line.split(":", 1)[1].strip() for line in file if line.startswith("model name")), "unknown")
     cpus = subprocess.run(["nproc"], capture_output=True, text=True).stdout.strip()
-    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"], capture_output=True, text=True).stdout
+    # libqt6core6t64 from Debian 13 on, where 64-bit time renamed the library's package.
+    listed = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status} ${Version}\n", "libqt6core6", "libqt6core6t64"],
+                            capture_output=True, text=True).stdout.split("\n")
+    qt = next((line.split(" ", 1)[1] for line in listed if line.startswith("installed ")), "")
     return model, cpus, qt.strip() or "unknown"
 
 
@@ -191,7 +194,7 @@ def write(results, output):
         "in brackets. The machine is shared: only ratios within one run compare.\n")
     add("## Machine\n")
     add(f"- CPU: {model}, {cpus} processors (nproc)")
-    add(f"- Qt {qt} (Debian's libqt6core6); Google Benchmark from libbenchmark-dev, which calls itself a "
+    add(f"- Qt {qt} (Debian's libqt6core6 or libqt6core6t64); Google Benchmark from libbenchmark-dev, which calls itself a "
         f"{context.get('library_build_type', '?')} build: that is the library's own build, the code measured "
         "is the release preset's")
     add(f"- Load average at the start: {' '.join(loads[0])}; at the end: {' '.join(loads[1])}\n")
