@@ -4,6 +4,7 @@
 // background, measured from the drawn pixels. The labels have backgrounds of their
 // own, and those that leave their text colour out take the desktop's.
 #include "built_windows.h"
+#include "contrast.h"
 #include "qt/platform/platform.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 using namespace tirelou;
@@ -20,22 +20,6 @@ using namespace tirelou::testing;
 Q_DECLARE_METATYPE(QPalette)
 
 namespace {
-
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 // A theme's colours, as a desktop's colour scheme sets them.
 QPalette theme(QColor face, QColor text, QColor base)

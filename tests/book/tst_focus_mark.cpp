@@ -5,6 +5,7 @@
 // page colour just outside it and against the control's own face just inside it,
 // as drawn without the focus.
 #include "built_windows.h"
+#include "contrast.h"
 #include "qt/platform/platform.h"
 
 #include <QAbstractButton>
@@ -13,28 +14,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace tirelou;
 using namespace tirelou::testing;
 
 namespace {
-
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 bool focusable(QWidget* control)
 {

@@ -120,6 +120,16 @@ client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
+# left top right bottom of a window with its frame, in the screen's pixels; the frame's
+# extents once the window manager has framed the window.
+outer_edges() {
+  local x y w h l=0 r=0 t=0 b=0 extents
+  read -r x y w h < <(client_geometry "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+  [ -z "$extents" ] || read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
 # Waits until the window has the keyboard focus, as a newly shown active window gets it.
 wait_focus() {
   for _ in $(seq 100); do

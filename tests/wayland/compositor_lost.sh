@@ -4,17 +4,7 @@
 # French sentence, not the toolkit's English. Usage: compositor_lost.sh path/to/tirelou
 set -euo pipefail
 program=$1
-runtime=$(mktemp -d)
-pids=()
-stop() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$runtime"
-}
-trap stop EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-chmod 700 "$runtime"
+source "$(dirname "$0")/private_runtime.sh"
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-lost QT_QPA_PLATFORM=wayland
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS
 weston --backend=headless-backend.so --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \

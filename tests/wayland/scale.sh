@@ -8,17 +8,7 @@
 # Usage: scale.sh path/to/tirelou
 set -euo pipefail
 program=$1
-runtime=$(mktemp -d)
-pids=()
-stop() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$runtime"
-}
-trap stop EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-chmod 700 "$runtime"
+source "$(dirname "$0")/private_runtime.sh"
 export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=wayland
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS
 

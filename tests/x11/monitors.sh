@@ -37,14 +37,6 @@ declare -A said=(
 )
 [ "$layout" = unequal ] || said=()
 
-# left top right bottom of a window with its frame.
-outer_edges() {
-  local x y w h l=0 r=0 t=0 b=0 extents
-  read -r x y w h < <(client_geometry "$1")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
-  [ -z "$extents" ] || read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
-}
 # The window, frame included, wholly on one monitor: prints which.
 on_one_monitor() {
   local left top right bottom i mx my mw mh

@@ -11,15 +11,6 @@ source "$(dirname "$0")/../support/walk.sh"
 start_session
 read -r screen_width screen_height <<<"${screen_size/x/ }"
 
-# left top right bottom of a window with its frame, in device pixels.
-outer_edges() {
-  local x y w h l=0 r=0 t=0 b=0 extents
-  read -r x y w h < <(client_geometry "$1")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
-  [ -z "$extents" ] || read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
-}
-
 # The window, frame included, within the screen along each direction where it fits.
 check_within() {
   local left top right bottom
