@@ -189,9 +189,15 @@ FirstScreen readXScreen(xcb_connection_t* connection, const xcb_screen_t& screen
         }
         if (chosen && chosen->width > 0 && chosen->height > 0) {
             area = *chosen;
-            const auto name = owned(xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, chosenName), nullptr));
-            if (name)
-                seen.monitor.assign(xcb_get_atom_name_name(name.get()), std::size_t(xcb_get_atom_name_name_length(name.get())));
+            // The name costs a round trip of its own and matters only to a
+            // QT_SCREEN_SCALE_FACTORS that names its monitors.
+            if (const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS"); factors && std::strchr(factors, '=')) {
+                const auto name =
+                    owned(xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, chosenName), nullptr));
+                if (name)
+                    seen.monitor.assign(xcb_get_atom_name_name(name.get()),
+                                        std::size_t(xcb_get_atom_name_name_length(name.get())));
+            }
         }
     }
     if (const auto box = workAreaAsked ? property(connection, *workAreaAsked, XCB_ATOM_CARDINAL) : std::nullopt;
