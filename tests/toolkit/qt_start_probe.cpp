@@ -4,21 +4,38 @@
 //                           (what Qt leaves lost at exit is its own)
 //   qt_start_probe scale    a window shown; prints the device-pixel ratio Qt draws it at
 //   qt_start_probe threads  a large picture drawn and scaled; prints the threads Qt made
+//   qt_start_probe pool-end a picture drawn with the pool's one thread, whose end is
+//                           slow: the program ends before that thread does
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
 qsizetype threadCount()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Its end holds up the end of the thread it was made on, after Qt saw that thread finish.
+struct SlowEnd {
+    ~SlowEnd() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
+};
+
+void drawALargePicture()
+{
+    QImage picture(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(200, 30, 30, 128));
 }
 
 } // namespace
@@ -45,6 +62,14 @@ int main(int argc, char** argv)
         const QImage scaled = picture.scaled(2048, 2048, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         std::printf("threads made while drawing: %lld (%dx%d)\n", static_cast<long long>(threadCount() - before),
                     scaled.width(), scaled.height());
+        return 0;
+    }
+    if (std::strcmp(mode, "pool-end") == 0) {
+        // One thread, made while drawing (up to 6.4 Qt GUI draws with this pool).
+        QThreadPool* pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(1);
+        drawALargePicture();
+        pool->start([] { thread_local SlowEnd slowEnd; });
         return 0;
     }
     QTimer::singleShot(200, &application, &QCoreApplication::quit);
