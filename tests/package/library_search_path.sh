@@ -32,10 +32,16 @@ cd "$folder" || exit 1
 # Without a display the book ends with its French sentence and status 1, after the
 # loader has loaded everything it links.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$built" 2>&1; }
-# The planted library stands in for the real one when the loader is told to look here.
+# The planted library stands in for the real one when the loader is told to look here:
+# its constructor ends the process, or first, as the book binds its imports at load,
+# the loader finds the real library's functions missing from it.
 output=$(run LD_LIBRARY_PATH="$folder")
 status=$?
-[ "$status" -eq 99 ] || fail "with LD_LIBRARY_PATH on the planted folder: status $status, expected the planted library's 99: $output"
+case $status:$output in
+  99:*) ;;
+  127:*"symbol lookup error"*) ;;
+  *) fail "with LD_LIBRARY_PATH on the planted folder: status $status, expected the planted library to be taken: $output" ;;
+esac
 output=$(run)
 status=$?
 [ "$status" -eq 1 ] || fail "started from the planted folder: status $status, expected 1: $output"
