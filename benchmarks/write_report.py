@@ -113,6 +113,12 @@ def read_wakeups(results):
         return [(kind, int(count)) for kind, count in counts], int(file.read())
 
 
+def read_rounds(results):
+    """How run-benchmarks timed the start-up: rounds, runs of each program a round, warm-up runs."""
+    with open(f"{results}/startup-rounds") as file:
+        return tuple(int(number) for number in file.read().split())
+
+
 def read_faces(results, suffix=""):
     with open(f"{results}/faces{suffix}") as file:
         return int(file.read())
@@ -142,6 +148,7 @@ def write(results, output):
     desktop = {name: read_profile(results, name + "-desktop-fonts")[0] for name in flat}
     faces = read_faces(results), read_faces(results, "-desktop-fonts")
     wakeups, idle_seconds = read_wakeups(results)
+    rounds, runs_per_round, warmup_runs = read_rounds(results)
     model, cpus, qt = machine()
     loads = [open(f"{results}/loadavg-{when}").read().split()[:3] for when in ("start", "end")]
 
@@ -334,8 +341,9 @@ def write(results, output):
         "QT_QPA_PLATFORM=offscreen build/benchmarks/memory_walk\n"
         "QT_QPA_PLATFORM=offscreen build/benchmarks/startup_baseline --peak-memory\n```\n")
     add("On Xvfb the same commands run inside the session of tests/support/desktop_session.sh (start_session). "
-        "run-benchmarks times the start-up in ten rounds of six runs, each round running the three programs "
-        "in turn after three warm-up runs. It counts the instructions with a desktop's fonts last: "
+        f"run-benchmarks times the start-up in {rounds} rounds of {runs_per_round} runs, each round running the "
+        f"three programs in turn, each after {warmup_runs} warm-up run{'s' if warmup_runs != 1 else ''}. "
+        "It counts the instructions with a desktop's fonts last: "
         "`scripts/install-deps bench-fonts` installs them, and it removes again those it installed. "
         "`make test` runs each benchmark program once, to keep it working; no test checks a duration.")
 
