@@ -63,12 +63,17 @@ def program_of(command):
 
 
 def read_startup(results, platform):
-    times = {}
+    """Each round's times of each program, in ms."""
+    rounds = []
     for path in sorted(glob.glob(f"{results}/startup-{platform}-*.json")):
         with open(path) as file:
-            for result in json.load(file)["results"]:
-                times.setdefault(program_of(result["command"]), []).extend(t * 1000 for t in result["times"])
-    return times
+            rounds.append({program_of(result["command"]): [t * 1000 for t in result["times"]]
+                           for result in json.load(file)["results"]})
+    return rounds
+
+
+def pooled(rounds, program):
+    return [time for round_times in rounds for time in round_times[program]]
 
 
 def read_micro(results):
@@ -155,14 +160,17 @@ def write(results, output):
     def median_of(name):
         return statistics.median(micro[name]) if name in micro else float("inf")
 
+    # Within each round, whose programs ran seconds apart, then the median of the rounds:
+    # a shared machine's speed drifts over a run, and medians of the whole run's times
+    # would set a fast spell of one program against a slow one of the other.
     def ratio(platform, over="startup_baseline"):
-        times = startup[platform]
-        return statistics.median(times["startup_tirelou"]) / statistics.median(times[over])
+        return statistics.median(statistics.median(times["startup_tirelou"]) / statistics.median(times[over])
+                                 for times in startup[platform])
 
     targets = []
     for platform, title in PLATFORMS.items():
         value = ratio(platform)
-        targets.append((f"start-up, {title}: Tirelou / baseline (medians)", f"{value:.2f}",
+        targets.append((f"start-up, {title}: Tirelou / baseline (median of the rounds' ratios)", f"{value:.2f}",
                         f"≤ {STARTUP_RATIO_LIMIT:.2f}", value <= STARTUP_RATIO_LIMIT))
     growth = desktop["startup_tirelou"] - profiles["startup_tirelou"][0]
     targets.append((f"start-up instructions offscreen with a desktop's fonts ({faces[1]} faces) beside those "
@@ -221,9 +229,9 @@ def write(results, output):
         add("| Program | Median (min–max) | Runs |")
         add("|---|---|---|")
         for name, what in PROGRAMS.items():
-            add(f"| {what} | {spread(startup[platform][name])} | {len(startup[platform][name])} |")
-        add(f"\nTirelou / baseline: **{ratio(platform):.2f}**; Tirelou / bare window with the splash's fonts: "
-            f"**{ratio(platform, 'startup_baseline --splash-fonts'):.2f}**.\n")
+            add(f"| {what} | {spread(pooled(startup[platform], name))} | {len(pooled(startup[platform], name))} |")
+        add(f"\nTirelou / baseline, the median of the rounds' ratios: **{ratio(platform):.2f}**; Tirelou / bare "
+            f"window with the splash's fonts: **{ratio(platform, 'startup_baseline --splash-fonts'):.2f}**.\n")
 
     add("### Where the start-up goes\n")
     add("Instructions executed offscreen (valgrind --tool=callgrind, one run each: the counts repeat from "
